@@ -1,0 +1,7 @@
+#include "UnitAide.h"
+
+TFormAide::TFormAide(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName("FormAide");
+    setWindowTitle("Aide");
+}
