@@ -1,0 +1,92 @@
+// Decoding of the events text and the reading of one event line.
+#include "evenements.h"
+
+#include <QStringDecoder>
+
+#include <array>
+
+namespace evenements {
+
+namespace {
+
+// Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves
+// undefined (81, 8D, 8F, 90, 9D) map to the C1 controls of the same value,
+// as Windows itself converts them.
+constexpr std::array<char16_t, 32> cp1252_80_9f = {
+    u'\u20AC', u'\u0081', u'\u201A', u'\u0192', u'\u201E', u'\u2026', u'\u2020', u'\u2021',
+    u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\u008D', u'\u017D', u'\u008F',
+    u'\u0090', u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
+    u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\u009D', u'\u017E', u'\u0178',
+};
+
+QString decoder_unicode(QByteArrayView octets, QStringConverter::Encoding codage)
+{
+    // The mark has been taken off already: a second one is a character. The
+    // whole text is at hand, so a sequence cut at its end is shown as U+FFFD
+    // rather than waiting for more bytes.
+    QStringDecoder decodeur(codage, QStringConverter::Flag::ConvertInitialBom
+                                        | QStringConverter::Flag::Stateless);
+    return decodeur.decode(octets);
+}
+
+bool commence_par(QByteArrayView octets, std::initializer_list<unsigned char> marque) noexcept
+{
+    if (octets.size() < qsizetype(marque.size()))
+        return false;
+    qsizetype i = 0;
+    for (const unsigned char m : marque)
+        if (static_cast<unsigned char>(octets[i++]) != m)
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString decoder_windows_1252(QByteArrayView octets)
+{
+    QString texte(octets.size(), Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(texte.data());
+    for (qsizetype i = 0; i < octets.size(); ++i) {
+        const auto o = static_cast<unsigned char>(octets[i]);
+        d[i] = o >= 0x80 && o <= 0x9F ? cp1252_80_9f[o - 0x80] : char16_t(o);
+    }
+    return texte;
+}
+
+QString decoder_texte(QByteArrayView octets)
+{
+    if (commence_par(octets, {0xEF, 0xBB, 0xBF}))
+        return decoder_unicode(octets.sliced(3), QStringConverter::Utf8);
+    if (commence_par(octets, {0xFF, 0xFE}))
+        return decoder_unicode(octets.sliced(2), QStringConverter::Utf16LE);
+    if (commence_par(octets, {0xFE, 0xFF}))
+        return decoder_unicode(octets.sliced(2), QStringConverter::Utf16BE);
+    return decoder_windows_1252(octets);
+}
+
+namespace {
+
+// Code-unit position reached from `pos` after `n` characters of `s` (a
+// surrogate pair is one character, so is a lone surrogate), or its end.
+qsizetype avancer(QStringView s, qsizetype pos, qsizetype n) noexcept
+{
+    while (n > 0 && pos < s.size()) {
+        if (s[pos].isHighSurrogate() && pos + 1 < s.size() && s[pos + 1].isLowSurrogate())
+            pos += 2;
+        else
+            ++pos;
+        --n;
+    }
+    return pos;
+}
+
+} // namespace
+
+QString texte_evenement(QStringView ligne)
+{
+    // Characters 1 to 8 are the day, 9 the separator.
+    const qsizetype debut = avancer(ligne, 0, 9);
+    return ligne.sliced(debut, avancer(ligne, debut, longueur_max_evenement) - debut).toString();
+}
+
+} // namespace evenements
