@@ -47,6 +47,7 @@ bench)
     install_missing
     build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     build-release/bin/bench_conversion
+    build-release/bin/bench_events
     ;;
 *)
     sed -n '2,8p' "$0" >&2

@@ -90,10 +90,10 @@ std::optional<journal> charger(const QString& chemin)
     const std::optional<QByteArray> fichier_entier = lire_suite(f.get(), std::move(debut));
     if (!fichier_entier)
         return std::nullopt;
-    const std::optional<QByteArray> contenu = decompresser_gzip(*fichier_entier);
+    std::optional<QByteArray> contenu = decompresser_gzip(*fichier_entier);
     if (!contenu)
         return std::nullopt;
-    return journal(decoder_texte(*contenu));
+    return lire_journal(std::move(*contenu));
 }
 
 } // namespace evenements

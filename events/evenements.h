@@ -70,12 +70,15 @@ QString texte_evenement(QStringView ligne);
 class journal {
 public:
     journal() = default;
-    // Splits the text at CR LF, LF and lone CR; the empty piece after a final
-    // line break is not a line.
-    explicit journal(QString texte);
+    // Splits the text (UTF-8, without its byte-order mark) at CR LF, LF and
+    // lone CR; the empty piece after a final line break is not a line. The
+    // text is kept as UTF-8: held whole for the run, it is decoded only line
+    // by line, when shown.
+    explicit journal(QByteArray utf8);
+    explicit journal(const QString& texte) : journal(texte.toUtf8()) {}
 
     qsizetype nb_evenements() const noexcept { return qsizetype(m_lignes.size()); }
-    QStringView ligne(qsizetype i) const;
+    QString ligne(qsizetype i) const;
 
     // The event of the day `date_greg` (dd/mm/yyyy): the text of the first
     // line, in file order, whose first 8 characters are exactly the key of
@@ -89,13 +92,19 @@ private:
         qsizetype longueur;
     };
 
-    QString m_texte;
+    QByteArrayView octets(qsizetype i) const;
+
+    QByteArray m_texte;
     std::vector<plage> m_lignes;
     // yyyymmdd as a number -> first line in file order beginning with those
     // 8 digits: the same answer as a scan from the first line, in constant
     // time. Lines not beginning with 8 ASCII digits match no date.
     QHash<std::uint32_t, qsizetype> m_index;
 };
+
+// The event lines of a decompressed events text, decoded by the rule of
+// decoder_texte().
+journal lire_journal(QByteArray contenu);
 
 // ---------------------------------------------------------------- the load
 

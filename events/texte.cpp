@@ -53,10 +53,18 @@ QString decoder_windows_1252(QByteArrayView octets)
     return texte;
 }
 
+journal lire_journal(QByteArray contenu)
+{
+    // The shipped file is UTF-8 with its mark: taken as it is, undecoded.
+    if (commence_par(contenu, {0xEF, 0xBB, 0xBF}))
+        return journal(contenu.remove(0, 3));
+    return journal(decoder_texte(contenu));
+}
+
 QString decoder_texte(QByteArrayView octets)
 {
     if (commence_par(octets, {0xEF, 0xBB, 0xBF}))
-        return decoder_unicode(octets.sliced(3), QStringConverter::Utf8);
+        return QString::fromUtf8(octets); // drops the first mark only; fast on ASCII runs
     if (commence_par(octets, {0xFF, 0xFE}))
         return decoder_unicode(octets.sliced(2), QStringConverter::Utf16LE);
     if (commence_par(octets, {0xFE, 0xFF}))

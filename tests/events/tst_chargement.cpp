@@ -199,7 +199,7 @@ private slots:
         if (j) {
             QStringList tenues;
             for (qsizetype i = 0; i < j->nb_evenements(); ++i)
-                tenues << j->ligne(i).toString();
+                tenues << j->ligne(i);
             QCOMPARE(tenues, lignes);
         }
         verifier_dossier_intact(true);

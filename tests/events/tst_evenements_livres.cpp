@@ -25,7 +25,7 @@ private slots:
         QVERIFY2(!utf8.hasError(), "the events text is not valid UTF-8");
         const journal j(m_texte);
         for (qsizetype i = 0; i < j.nb_evenements(); ++i)
-            m_lignes << j.ligne(i).toString();
+            m_lignes << j.ligne(i);
         QVERIFY(!m_lignes.isEmpty());
     }
 
@@ -62,7 +62,7 @@ private slots:
         QVERIFY(j);
         QCOMPARE(j->nb_evenements(), m_lignes.size());
         for (qsizetype i = 0; i < m_lignes.size(); ++i)
-            QCOMPARE(j->ligne(i).toString(), m_lignes[i]);
+            QCOMPARE(j->ligne(i), m_lignes[i]);
         const QString &premiere = m_lignes.first();
         const QString date = premiere.sliced(6, 2) + '/' + premiere.sliced(4, 2) + '/' + premiere.first(4);
         QCOMPARE(j->evenement(date), premiere.sliced(9));

@@ -29,7 +29,7 @@ QStringList lignes(const journal& j)
 {
     QStringList l;
     for (qsizetype i = 0; i < j.nb_evenements(); ++i)
-        l << j.ligne(i).toString();
+        l << j.ligne(i);
     return l;
 }
 
@@ -95,6 +95,35 @@ private slots:
         const journal j(texte);
         QCOMPARE(::lignes(j), attendu);
         QCOMPARE(j.nb_evenements(), attendu.size());
+    }
+
+    // The decompressed bytes as held: whatever the encoding, the same lines
+    // and the same event.
+    void lire_journal_data()
+    {
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<QStringList>("attendu");
+        const QString texte = "17940714 Fête, cœur’€ 𝄞\r\n17940715 Lendemain\n";
+        const QStringList lignes{"17940714 Fête, cœur’€ 𝄞", "17940715 Lendemain"};
+        QTest::newRow("UTF-8") << "\xEF\xBB\xBF" + texte.toUtf8() << lignes;
+        QTest::newRow("UTF-16 LE") << "\xFF\xFE" + utf16(texte, false) << lignes;
+        QTest::newRow("UTF-16 BE") << "\xFE\xFF" + utf16(texte, true) << lignes;
+        QTest::newRow("Windows-1252")
+            << QByteArray("17940714 F\xEAte, c\x9Cur\x92\x80\r\n17940715 Lendemain\n")
+            << QStringList{"17940714 Fête, cœur’€", "17940715 Lendemain"};
+        QTest::newRow("invalid UTF-8 shown as U+FFFD")
+            << QByteArray("\xEF\xBB\xBF" "17940714 a\xFF" "b\n") << QStringList{u"17940714 a\uFFFDb"_qs};
+        QTest::newRow("a mark at a line start is kept")
+            << QByteArray("\xEF\xBB\xBF" "\xEF\xBB\xBF" "a\n\xEF\xBB\xBF" "b")
+            << QStringList{QChar(0xFEFF) + QString("a"), QChar(0xFEFF) + QString("b")};
+    }
+    void lire_journal()
+    {
+        QFETCH(QByteArray, contenu);
+        QFETCH(QStringList, attendu);
+        const journal j = evenements::lire_journal(contenu);
+        QCOMPARE(::lignes(j), attendu);
+        QCOMPARE(j.evenement(u"14/07/1794"), attendu.first().sliced(9));
     }
 
     void evenement_data()
