@@ -9,6 +9,8 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/inotify.h>
+#endif
+#ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
 
