@@ -43,9 +43,13 @@ std::string texte_evenements()
         std::snprintf(jour, sizeof jour, "%04d%02d%02d", d.annee, d.mois, d.jour);
         texte.append(jour, 8).append(" ");
         std::size_t longueur = 0;
-        const std::size_t voulu = 70 + hasard() % 60;
+        const std::size_t voulu = 60 + hasard() % 60;
         while (longueur < voulu) {
-            const std::string_view m = mots[hasard() % mots.size()];
+            // Numbers here and there keep the text about as compressible as
+            // real prose, rather than as a list of a few words.
+            const std::string nombre = std::to_string(hasard() % 100000);
+            const std::string_view m = hasard() % 4 == 0 ? std::string_view(nombre)
+                                                         : mots[hasard() % mots.size()];
             texte.append(m).append(" ");
             longueur += m.size() + 1;
         }
