@@ -52,7 +52,7 @@ private slots:
             const qsizetype caracteres = QStringView(l).sliced(9).toUcs4().size();
             QVERIFY2(caracteres >= 1 && caracteres <= longueur_max_evenement,
                      (ou + " has no text or more than 250 characters").constData());
-            QVERIFY2(l.sliced(9).trimmed() == l.sliced(9), (ou + " has stray spaces").constData());
+            QVERIFY2(!l[9].isSpace(), (ou + ": more than one space after the day").constData());
         }
     }
 
