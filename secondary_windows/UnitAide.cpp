@@ -1,23 +1,12 @@
 #include "UnitAide.h"
 
-#include "Icones.h"
-#include "Polices.h"
+#include "Fenetres.h"
 
 #include <QPlainTextEdit>
 
 TFormAide::TFormAide(QWidget* parent) : QWidget(parent, cadre_fixe | Qt::WindowMinimizeButtonHint)
 {
-    setObjectName("FormAide");
-    setWindowTitle("Aide");
-    setWindowIcon(icones::programme());
-    setFixedSize(319, 463);
-    move(198, 107);
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, fond.color(QPalette::Button));
-    setPalette(fond);
-    setAutoFillBackground(true);
-    setFont(police("MS Sans Serif", 11));
+    preparer_fenetre(*this, "FormAide", "Aide", QSize(319, 463));
 
     RichEditAide = new QPlainTextEdit(this);
     RichEditAide->setObjectName("RichEditAide");

@@ -1,8 +1,8 @@
 #include "UnitInfo.h"
 
+#include "Fenetres.h"
 #include "Icones.h"
 #include "LabelUrl.h"
-#include "Polices.h"
 
 #include <QLabel>
 
@@ -21,19 +21,7 @@ QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const 
 
 TFormInfo::TFormInfo(QWidget* parent) : QWidget(parent, cadre_fixe)
 {
-    setObjectName("FormInfo");
-    setWindowTitle("Informations");
-    setWindowIcon(icones::programme());
-    setFixedSize(306, 226);
-    move(198, 107);
-    // Closing only hides the window; it must not keep the program running
-    // once the main window is closed.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    QPalette fond = palette();
-    fond.setColor(QPalette::Window, fond.color(QPalette::Button));
-    setPalette(fond);
-    setAutoFillBackground(true);
-    setFont(police("MS Sans Serif", 11));
+    preparer_fenetre(*this, "FormInfo", "Informations", QSize(306, 226));
 
     Panel1 = etiquette(this, "Panel1", "Korvane", police("Arial Black", 53, QFont::Black, true),
                        Qt::AlignHCenter | Qt::AlignVCenter);

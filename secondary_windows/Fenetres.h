@@ -1,10 +1,15 @@
-// Fonts by pixel height, with fallbacks for the classic Windows faces: the
-// Liberation fonts share Arial's metrics, so the layouts keep their widths.
+// What the secondary windows share: fonts, frame and common settings.
 #pragma once
 
 #include <QFont>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 
+class QWidget;
+
+// Fonts by pixel height, with fallbacks for the classic Windows faces: the
+// Liberation fonts share Arial's metrics, so the layouts keep their widths.
 inline QFont police(const QString& famille, int pixels, QFont::Weight graisse = QFont::Normal,
                     bool italique = false)
 {
@@ -21,3 +26,7 @@ inline QFont police(const QString& famille, int pixels, QFont::Weight graisse = 
 // asked), no maximise, no resizing.
 inline constexpr Qt::WindowFlags cadre_fixe = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Name, caption, program icon, fixed client size, first position, button-face
+// background and default font of a secondary window.
+void preparer_fenetre(QWidget& fenetre, const char* nom, const QString& titre, QSize taille);
