@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QUrl>
 
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -84,5 +85,7 @@ void TLabelUrl::mouseReleaseEvent(QMouseEvent* event)
         LabelUrlClick(this);
     } catch (const std::exception& e) {
         rapport_erreur(window(), e);
+    } catch (...) {
+        rapport_erreur(window(), std::runtime_error("Erreur inconnue"));
     }
 }

@@ -71,7 +71,7 @@ private slots:
     void click_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("gestionnaire"); // "", "note" or "leve"
+        QTest::addColumn<QString>("gestionnaire"); // "", "note", "leve" or "leve autre"
         QTest::addColumn<Qt::MouseButton>("bouton");
         QTest::addColumn<bool>("relache_dehors");
         QTest::addColumn<QStringList>("attendu");
@@ -86,6 +86,9 @@ private slots:
         QTest::newRow("handler throws: reported, nothing opened")
             << url << "leve" << Qt::LeftButton << false
             << QStringList{"OnClick", "rapport Titre du programme | Adresse refusée."};
+        QTest::newRow("handler throws something else: reported, nothing opened")
+            << url << "leve autre" << Qt::LeftButton << false
+            << QStringList{"OnClick", "rapport Titre du programme | Erreur inconnue."};
         QTest::newRow("right button is not a click")
             << url << "note" << Qt::RightButton << false << QStringList{};
         QTest::newRow("released outside the label")
@@ -119,6 +122,8 @@ private slots:
                 journal.entrees << "OnClick";
                 if (gestionnaire == "leve")
                     throw std::runtime_error("Adresse refusée");
+                if (gestionnaire == "leve autre")
+                    throw 42;
             };
         }
         label->OnUrlClick = [&](QObject*) { journal.entrees << "OnUrlClick"; };
