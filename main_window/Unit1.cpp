@@ -218,8 +218,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     setTabOrder(MonthCalendar, StringGrid1);
 
     connect(MonthCalendar, &QCalendarWidget::clicked, this, [this] { MonthCalendarClick(); });
-    connect(MonthCalendar, &QCalendarWidget::currentPageChanged, this,
-            [this](int annee, int mois) { colorerMoisVoisins(annee, mois); });
     // The calendar's day view holds the focus for it and sees its keys.
     if (auto* vue = MonthCalendar->findChild<QTableView*>())
         vue->installEventFilter(this);
@@ -246,11 +244,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 void TForm1::FormCreate()
 {
     // The calendar's colours: silver days, a navy title bar, blue text, and
-    // sky-blue days of the neighbouring months.
+    // sky-blue days of the neighbouring months; Saturdays and Sundays like
+    // the other days.
     QPalette p = MonthCalendar->palette();
-    p.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    p.setColor(QPalette::AlternateBase, QColor(0xC0, 0xC0, 0xC0));
+    for (const auto role : {QPalette::Base, QPalette::AlternateBase, QPalette::Window})
+        p.setColor(role, QColor(0xC0, 0xC0, 0xC0));
     p.setColor(QPalette::Text, QColor(0, 0, 255));
+    // The calendar writes the days of the neighbouring months in the
+    // disabled text colour.
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0xA6, 0xCA, 0xF0));
     MonthCalendar->setPalette(p);
     if (auto* titre = MonthCalendar->findChild<QWidget*>("qt_calendar_navigationbar")) {
         QPalette t = titre->palette();
@@ -262,7 +264,6 @@ void TForm1::FormCreate()
     jours.setForeground(QColor(0, 0, 255));
     for (const auto j : {Qt::Saturday, Qt::Sunday})
         MonthCalendar->setWeekdayTextFormat(j, jours);
-    colorerMoisVoisins(MonthCalendar->yearShown(), MonthCalendar->monthShown());
 
     StringGrid2->setCurrentIndex({});
     StringGrid3->setCurrentIndex({});
@@ -279,20 +280,6 @@ void TForm1::FormCreate()
     StringGrid1->setCurrentCell(0, 0);
 
     premierPlan(true);
-}
-
-void TForm1::colorerMoisVoisins(int annee, int mois)
-{
-    MonthCalendar->setDateTextFormat(QDate(), QTextCharFormat());
-    QTextCharFormat voisin;
-    voisin.setForeground(QColor(0xA6, 0xCA, 0xF0));
-    const QDate premier(annee, mois, 1);
-    // The page shows at most two weeks of each neighbouring month.
-    for (QDate d = premier.addDays(-14); d < premier; d = d.addDays(1))
-        MonthCalendar->setDateTextFormat(d, voisin);
-    const QDate suivant = premier.addMonths(1);
-    for (QDate d = suivant; d < suivant.addDays(15); d = d.addDays(1))
-        MonthCalendar->setDateTextFormat(d, voisin);
 }
 
 void TForm1::premierPlan(bool actif)

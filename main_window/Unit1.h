@@ -132,7 +132,6 @@ private:
     void revenirAuJourCourant();
     void clicBande(TGrille* bande, bool haut);
     void premierPlan(bool actif);
-    void colorerMoisVoisins(int annee, int mois);
     void restaurerReglages();
 
     // The "¤" button's memory of the mode: a click may release it.
