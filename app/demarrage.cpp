@@ -3,8 +3,10 @@
 #include "Unit1.h"
 #include "UnitAide.h"
 #include "UnitInfo.h"
+#include "composants.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+
 
 fenetres_programme::fenetres_programme() = default;
 fenetres_programme::fenetres_programme(fenetres_programme&&) noexcept = default;
@@ -19,6 +21,7 @@ fenetres_programme::~fenetres_programme()
 fenetres_programme demarrer_programme()
 {
     demarrer_unit1(QCoreApplication::applicationFilePath());
+    QApplication::setStyle(new StyleOdaline);
     fenetres_programme f;
     f.form1 = std::make_unique<TForm1>();
     Form1 = f.form1.get();

@@ -100,14 +100,14 @@ void DessinCellule::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
-QIcon icone_fleche(fleche forme)
+QIcon icone_fleche(fleche forme, const QColor& couleur)
 {
     QPixmap image(14, 13);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(couleur);
     // A triangle 5 wide and 9 high whose point is at x, looking left or right.
     const auto triangle = [&p](int x, bool gauche) {
         const int base = gauche ? x + 5 : x - 5;
@@ -120,14 +120,14 @@ QIcon icone_fleche(fleche forme)
     case fleche::double_gauche: triangle(2, true); triangle(7, true); break;
     case fleche::double_droite: triangle(6, false); triangle(11, false); break;
     case fleche::debut:
-        p.fillRect(1, 1, 2, 11, Qt::black);
+        p.fillRect(1, 1, 2, 11, couleur);
         triangle(3, true);
         triangle(8, true);
         break;
     case fleche::fin:
         triangle(5, false);
         triangle(10, false);
-        p.fillRect(11, 1, 2, 11, Qt::black);
+        p.fillRect(11, 1, 2, 11, couleur);
         break;
     }
     return QIcon(image);
@@ -148,4 +148,31 @@ QIcon icone_pastille(const QString& lettre, const QColor& couleur)
     p.setFont(f);
     p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, lettre);
     return QIcon(image);
+}
+
+QIcon StyleOdaline::standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icone == SP_ArrowLeft)
+        return icone_fleche(fleche::simple_gauche, Qt::white);
+    if (icone == SP_ArrowRight)
+        return icone_fleche(fleche::simple_droite, Qt::white);
+    return QProxyStyle::standardIcon(icone, option, widget);
+}
+
+void StyleOdaline::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // An etched frame: a dark line with a light one inside it.
+    const QRect r = option->rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(option->palette.color(QPalette::Dark));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    painter->setPen(option->palette.color(QPalette::Light));
+    painter->drawRect(r.adjusted(1, 1, 0, 0));
+    painter->restore();
 }

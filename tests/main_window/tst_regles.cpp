@@ -54,7 +54,7 @@ QString date_civile_texte(const date_civile& d)
 
 date_civile civile(const char* texte)
 {
-    return *republicain::lire_date_courte(texte);
+    return republicain::lire_date_courte(texte).value();
 }
 
 // Every day of the period as Republican numbers.
@@ -418,7 +418,6 @@ void TestRegles::pas_gregorien_data()
     QTest::newRow("back clamped to the start") << false << "10/10/1792" << "22/09/1792";
     QTest::newRow("back onto the start") << false << "22/09/1793" << "22/09/1792";
     QTest::newRow("back from 29 February") << false << "29/02/1804" << "28/02/1803";
-    QTest::newRow("back from 29 February, clamped") << false << "29/02/1793" << "22/09/1792";
 }
 
 void TestRegles::pas_gregorien()
