@@ -64,6 +64,7 @@ private slots:
     void cases_data();
     void cases();
     void cases_au_clavier();
+    void clic_droit_sans_effet();
     void calendrier_clic();
     void calendrier_dernier_jour();
     void calendrier_clavier();
@@ -76,6 +77,7 @@ private slots:
     void reglages_restaures_data();
     void reglages_restaures();
     void reglages_lus_une_fois();
+    void reglages_edites_a_la_main();
     void ecriture_impossible();
 
     void captures();
@@ -101,6 +103,8 @@ void TestFenetre::initTestCase()
     // Run outside CTest, the tests still keep away from the user's settings.
     if (dossier_config().isEmpty())
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    // The program's own style, as the program sets it.
+    QApplication::setStyle(new StyleOdaline);
     plateforme::remplacer_bip([this] { ++m_bips; });
     plateforme::remplacer_rapport([this](const QString& titre, const QString& message) {
         QCOMPARE(titre, QStringLiteral("Conversion calendrier grégorien <=> calendrier républicain"));
@@ -375,6 +379,15 @@ void TestFenetre::cases_au_clavier()
     QCOMPARE(m_form->MonthCalendar->selectedDate(), QDate(1794, 7, 8));
 }
 
+void TestFenetre::clic_droit_sans_effet()
+{
+    QVERIFY(ouvrir());
+    aller("26/MESS/2");
+    QTest::mouseClick(m_form->StringGrid1->viewport(), Qt::RightButton, {}, centre(m_form->StringGrid1, 4, 2));
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("26/MESS/2"));
+    QCOMPARE(selection(), QStringLiteral("1,4"));
+}
+
 void TestFenetre::calendrier_clic()
 {
     QVERIFY(ouvrir());
@@ -556,6 +569,20 @@ void TestFenetre::reglages_lus_une_fois()
     QCOMPARE(q(m_form->date_rep), QStringLiteral("1/BRUM/9"));
     QCOMPARE(m_form->frameGeometry(), QRect(218, 110, 612, 257));
     QVERIFY(m_erreurs.isEmpty());
+}
+
+void TestFenetre::reglages_edites_a_la_main()
+{
+    // Written without quotes, the value reads back as a list of its fields;
+    // it still restores.
+    QVERIFY(QDir().mkpath(dossier_config() + "/Korvane"));
+    QFile f(dossier_config() + "/Korvane/vestrum.conf");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[General]\nsettings=110,218,26,10,2,257,612\n");
+    f.close();
+    QVERIFY(ouvrir());
+    QCOMPARE(m_form->frameGeometry(), QRect(218, 110, 612, 257));
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("26/MESS/2"));
 }
 
 void TestFenetre::ecriture_impossible()
