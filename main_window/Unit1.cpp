@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 
 using republicain::date_civile;
 
@@ -465,44 +466,37 @@ void TForm1::MonthCalendarKeyUp()
     MonthCalendarClick();
 }
 
-void TForm1::ButtonPlusClick()
+void TForm1::pasGregorien(const fenetre::etat_rep& butee, const std::function<QDate(QDate)>& cible)
 {
-    if (fenetre::etat_rep{an_rep, mois_rep, jour_rep} == fenetre::dernier_jour_rep) {
+    // The refusal tests the Republican date, not the calendar's day.
+    if (fenetre::etat_rep{an_rep, mois_rep, jour_rep} == butee) {
         plateforme::bip();
         return;
     }
-    MonthCalendar->setSelectedDate(qdate(fenetre::annee_suivante_greg(civile(MonthCalendar->selectedDate()))));
+    MonthCalendar->setSelectedDate(cible(MonthCalendar->selectedDate()));
     MonthCalendarClick();
+}
+
+void TForm1::ButtonPlusClick()
+{
+    pasGregorien(fenetre::dernier_jour_rep,
+                 [](QDate d) { return qdate(fenetre::annee_suivante_greg(civile(d))); });
 }
 
 void TForm1::ButtonMoinsClick()
 {
-    if (fenetre::etat_rep{an_rep, mois_rep, jour_rep} == fenetre::premier_jour_rep) {
-        plateforme::bip();
-        return;
-    }
-    MonthCalendar->setSelectedDate(qdate(fenetre::annee_precedente_greg(civile(MonthCalendar->selectedDate()))));
-    MonthCalendarClick();
+    pasGregorien(fenetre::premier_jour_rep,
+                 [](QDate d) { return qdate(fenetre::annee_precedente_greg(civile(d))); });
 }
 
 void TForm1::SpeedButtonFinGregClick()
 {
-    if (fenetre::etat_rep{an_rep, mois_rep, jour_rep} == fenetre::dernier_jour_rep) {
-        plateforme::bip();
-        return;
-    }
-    MonthCalendar->setSelectedDate(MonthCalendar->maximumDate().addDays(-1));
-    MonthCalendarClick();
+    pasGregorien(fenetre::dernier_jour_rep, [this](QDate) { return MonthCalendar->maximumDate().addDays(-1); });
 }
 
 void TForm1::SpeedButtondebutGregClick()
 {
-    if (fenetre::etat_rep{an_rep, mois_rep, jour_rep} == fenetre::premier_jour_rep) {
-        plateforme::bip();
-        return;
-    }
-    MonthCalendar->setSelectedDate(MonthCalendar->minimumDate());
-    MonthCalendarClick();
+    pasGregorien(fenetre::premier_jour_rep, [this](QDate) { return MonthCalendar->minimumDate(); });
 }
 
 // ---------------------------------------------------------------- secondary windows

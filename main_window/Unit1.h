@@ -5,10 +5,12 @@
 
 #include "regles.h"
 
+#include <QDate>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QCalendarWidget;
@@ -130,6 +132,9 @@ private:
     // its focus and the event.
     void suivreCoteGregorien();
     void revenirAuJourCourant();
+    // A Gregorian button: a beep at `butee`, else the calendar to `cible` of
+    // its day and the update.
+    void pasGregorien(const fenetre::etat_rep& butee, const std::function<QDate(QDate)>& cible);
     void clicBande(TGrille* bande, bool haut);
     void premierPlan(bool actif);
     void restaurerReglages();

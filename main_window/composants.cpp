@@ -46,27 +46,29 @@ void TGrille::ecrire(int colonne, int ligne, const QString& texte)
         i->setText(texte);
 }
 
-void TGrille::mousePressEvent(QMouseEvent* event)
+bool TGrille::presseGauche(QMouseEvent* event)
 {
     // Only the left button picks a cell: another one would move the current
     // cell without the click that makes it the date.
     if (event->button() != Qt::LeftButton) {
         event->accept();
-        return;
+        return false;
     }
     m_presseSurCase = indexAt(event->position().toPoint()).isValid();
-    QTableWidget::mousePressEvent(event);
+    return true;
+}
+
+void TGrille::mousePressEvent(QMouseEvent* event)
+{
+    if (presseGauche(event))
+        QTableWidget::mousePressEvent(event);
 }
 
 void TGrille::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double click is a click like the first.
-    if (event->button() != Qt::LeftButton) {
-        event->accept();
-        return;
-    }
-    m_presseSurCase = indexAt(event->position().toPoint()).isValid();
-    QTableWidget::mouseDoubleClickEvent(event);
+    if (presseGauche(event))
+        QTableWidget::mouseDoubleClickEvent(event);
 }
 
 void TGrille::mouseReleaseEvent(QMouseEvent* event)

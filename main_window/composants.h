@@ -36,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool presseGauche(QMouseEvent* event);
+
     bool m_marquerCourante;
     bool m_presseSurCase = false;
 };
