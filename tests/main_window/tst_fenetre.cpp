@@ -11,6 +11,7 @@
 #include <QCalendarWidget>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSettings>
@@ -56,6 +57,8 @@ private slots:
     void init();
     void cleanup();
 
+    void demarrage_data();
+    void demarrage();
     void creation();
     void premiere_activation_sans_reglages();
     void boutons_data();
@@ -170,6 +173,42 @@ void TestFenetre::cliquerJour(int jour)
             return;
         }
     QFAIL("day not shown");
+}
+
+void TestFenetre::demarrage_data()
+{
+    QTest::addColumn<QString>("fichier"); // the events file, relative to the fixture's root
+    QTest::addColumn<bool>("present");
+    QTest::newRow("beside the program") << "bin/odaline.dat" << true;
+    QTest::newRow("installed") << "share/odaline/odaline.dat" << true;
+    QTest::newRow("absent") << "" << false;
+    QTest::newRow("a folder of that name") << "bin/odaline.dat/" << false;
+}
+
+void TestFenetre::demarrage()
+{
+    QFETCH(QString, fichier);
+    QFETCH(bool, present);
+    QTemporaryDir racine;
+    QVERIFY(QDir(racine.path()).mkpath("bin"));
+    if (fichier.endsWith('/')) {
+        QVERIFY(QDir(racine.path()).mkpath(fichier));
+    } else if (!fichier.isEmpty()) {
+        QVERIFY(QDir(racine.path()).mkpath(QFileInfo(fichier).path()));
+        QFile f(racine.filePath(fichier));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString avant = QDir::currentPath();
+    demarrer_unit1(racine.filePath("bin/odaline"));
+    const QString courant = QDir::currentPath();
+    QDir::setCurrent(avant);
+
+    QCOMPARE(dossier_exe, racine.filePath("bin/"));
+    QCOMPARE(QFileInfo(courant).canonicalFilePath(), QFileInfo(racine.filePath("bin")).canonicalFilePath());
+    QCOMPARE(fichier_dat_present, present);
+    if (present)
+        QCOMPARE(QFileInfo(chemin_fichier_dat).canonicalFilePath(),
+                 QFileInfo(racine.filePath(fichier)).canonicalFilePath());
 }
 
 void TestFenetre::creation()
