@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake make g++ qt6-base-dev zlib1g-dev fonts-liberation2)
+PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev fonts-liberation2 desktop-file-utils appstream)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

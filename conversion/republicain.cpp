@@ -157,6 +157,7 @@ std::string conv_greg_rep(std::string_view text, int style)
         ajouter_nombre(out, y);
         break;
     case style_long:
+        out.reserve(72); // one allocation: the longest text is 65 bytes
         if (m < 13) {
             out.append(jours_decade[static_cast<std::size_t>(d % 10)]);
             out += ' ';
@@ -195,13 +196,39 @@ std::int64_t valeur_champ(std::string_view field)
 }
 
 // The first month of abrev_rep, in table order, whose abbreviation occurs
-// anywhere in text (case-sensitive); 0 when none does.
+// anywhere in text (case-sensitive); 0 when none does. One pass over the
+// text: only a window starting with a capital letter can hold an
+// abbreviation, and a window only needs the months before the best so far.
+constexpr std::uint32_t mot4(const char* c) noexcept
+{
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(c[0])) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(c[1])) << 8 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(c[2])) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(c[3])) << 24;
+}
+
+constexpr auto mots_abrev = [] {
+    std::array<std::uint32_t, 14> mots{};
+    for (std::size_t i = 1; i <= 13; ++i)
+        mots[i] = mot4(abrev_rep[i].data());
+    return mots;
+}();
+
 std::int64_t numero_abreviation(std::string_view text) noexcept
 {
-    for (std::size_t i = 1; i <= 13; ++i)
-        if (text.find(abrev_rep[i]) != std::string_view::npos)
-            return static_cast<std::int64_t>(i);
-    return 0;
+    std::size_t meilleur = 14; // 14: none found yet
+    for (std::size_t p = 0; p + 4 <= text.size() && meilleur > 1; ++p) {
+        if (text[p] < 'A' || text[p] > 'Z')
+            continue;
+        const std::uint32_t fenetre = mot4(text.data() + p);
+        for (std::size_t i = 1; i < meilleur; ++i) {
+            if (fenetre == mots_abrev[i]) {
+                meilleur = i;
+                break;
+            }
+        }
+    }
+    return meilleur == 14 ? 0 : static_cast<std::int64_t>(meilleur);
 }
 
 } // namespace

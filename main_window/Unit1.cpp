@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Icones.h"
 #include "UnitAide.h"
 #include "UnitInfo.h"
 #include "composants.h"
@@ -124,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Form1");
     setWindowTitle(utf8(fenetre::titre_fenetre));
+    setWindowIcon(icones::programme());
     // Resizable, with a system menu and a minimise button but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -168,7 +170,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     colorer(SpeedButtonVisible, QPalette::ButtonText, QColor(0, 0, 255));
     SpeedButtonVisible->setCheckable(true);
 
-    Image2 = bouton(GroupBox1, "Image2", {265, 131, 32, 32}, icone_pastille("?", QColor(0, 128, 0)), "aide");
+    Image2 = bouton(GroupBox1, "Image2", {265, 131, 32, 32}, QIcon(icones::aide()), "aide");
     Image2->setIconSize(QSize(32, 32));
     Image2->setAutoRaise(true);
 
@@ -184,7 +186,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     SpeedButtonDebutRep =
         bouton(GroupBox2, "SpeedButtonDebutRep", {14, 48, 23, 17}, debut, "reculer au début (1/vendémiaire/1)");
     SpeedButtonFinRep = bouton(GroupBox2, "SpeedButtonFinRep", {247, 48, 23, 17}, fin, "aller à la fin (10/nivôse/14)");
-    Image1 = bouton(GroupBox2, "Image1", {5, 131, 32, 32}, icone_pastille("i", QColor(0, 0, 160)), "info");
+    Image1 = bouton(GroupBox2, "Image1", {5, 131, 32, 32}, QIcon(icones::information()), "info");
     Image1->setIconSize(QSize(32, 32));
     Image1->setAutoRaise(true);
 

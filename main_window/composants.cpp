@@ -152,23 +152,6 @@ QIcon icone_fleche(fleche forme, const QColor& couleur)
     return QIcon(image);
 }
 
-QIcon icone_pastille(const QString& lettre, const QColor& couleur)
-{
-    QPixmap image(32, 32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::white, 2));
-    p.setBrush(couleur);
-    p.drawEllipse(QRectF(2, 2, 28, 28));
-    QFont f("Arial");
-    f.setPixelSize(20);
-    f.setBold(true);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, lettre);
-    return QIcon(image);
-}
-
 QIcon StyleOdaline::standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const
 {
     if (icone == SP_ArrowLeft)

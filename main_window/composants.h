@@ -67,6 +67,3 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 };
-
-// Stand-ins for the information and help icons: a disc with a letter.
-QIcon icone_pastille(const QString& lettre, const QColor& couleur);

@@ -1,5 +1,6 @@
 #include "plateforme.h"
 
+#include "RapportErreur.h"
 #include "regles.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ void bip()
 void signaler_erreur(const QString& message)
 {
     const QString titre = utf8(fenetre::titre_application);
-    const QString texte = utf8(fenetre::avec_point(message.toStdString()));
+    const QString texte = texte_rapport_erreur(message);
     if (crochet_rapport())
         crochet_rapport()(titre, texte);
     else

@@ -21,16 +21,6 @@ std::string_view sauf_premiers(std::string_view texte, std::size_t debut) noexce
 
 } // namespace
 
-std::string avec_point(std::string_view message)
-{
-    std::string m(message);
-    // Any byte of a multi-byte UTF-8 character is above '.', as is the
-    // character it belongs to.
-    if (!m.empty() && static_cast<unsigned char>(m.back()) > static_cast<unsigned char>('.'))
-        m += '.';
-    return m;
-}
-
 std::optional<std::int32_t> lire_entier(std::string_view texte, bool espaces_initiaux) noexcept
 {
     std::size_t i = 0;

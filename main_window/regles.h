@@ -32,11 +32,6 @@ inline constexpr std::array<std::string_view, 14> nom_mois_min = {
     "complément.",
 };
 
-// A message as the error box shows it: a full stop is added when the last
-// character comes after "." in character code order (so "?" or "!" get one,
-// ")" and "." do not).
-std::string avec_point(std::string_view message);
-
 // Text to integer: optional spaces (only when `espaces_initiaux`), an
 // optional sign, then decimal digits to the end; the value must fit in 32
 // bits. No hexadecimal, no trailing space.

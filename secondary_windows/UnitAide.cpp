@@ -1,7 +1,31 @@
 #include "UnitAide.h"
 
-TFormAide::TFormAide(QWidget* parent) : QWidget(parent, Qt::Window)
+#include "Fenetres.h"
+
+#include <QPlainTextEdit>
+
+TFormAide::TFormAide(QWidget* parent) : QWidget(parent, cadre_fixe | Qt::WindowMinimizeButtonHint)
 {
-    setObjectName("FormAide");
-    setWindowTitle("Aide");
+    preparer_fenetre(*this, "FormAide", "Aide", QSize(319, 463));
+
+    RichEditAide = new QPlainTextEdit(this);
+    RichEditAide->setObjectName("RichEditAide");
+    RichEditAide->setGeometry(8, 8, 305, 441);
+    RichEditAide->setFont(police("MS Sans Serif", 11, QFont::Bold));
+    QPalette p = RichEditAide->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
+    p.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    RichEditAide->setPalette(p);
+    RichEditAide->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEditAide->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RichEditAide->setReadOnly(true);
+    RichEditAide->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    QString texte;
+    for (std::size_t i = 0; i < lignes_aide.size(); ++i) {
+        if (i > 0)
+            texte += u'\n';
+        texte += QString::fromUtf8(lignes_aide[i].data(), qsizetype(lignes_aide[i].size()));
+    }
+    RichEditAide->setPlainText(texte);
 }

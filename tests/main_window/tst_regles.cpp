@@ -76,8 +76,6 @@ class TestRegles : public QObject {
 private slots:
     void entier_data();
     void entier();
-    void point_final_data();
-    void point_final();
     void dossier_data();
     void dossier();
 
@@ -143,26 +141,6 @@ void TestRegles::entier()
     QCOMPARE(v.has_value(), lu);
     if (lu)
         QCOMPARE(*v, valeur);
-}
-
-void TestRegles::point_final_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("montre");
-    QTest::newRow("letter") << "'#ERREUR!' n'est pas une date correcte" << "'#ERREUR!' n'est pas une date correcte.";
-    QTest::newRow("full stop") << "Fin." << "Fin.";
-    QTest::newRow("question mark") << "Quoi ?" << "Quoi ?.";
-    QTest::newRow("exclamation mark, before the stop") << "Attention!" << "Attention!";
-    QTest::newRow("closing bracket") << "(1792)" << "(1792)";
-    QTest::newRow("accented") << "Accès refusé" << "Accès refusé.";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestRegles::point_final()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, montre);
-    QCOMPARE(q(avec_point(message.toStdString())), montre);
 }
 
 void TestRegles::dossier_data()

@@ -1,0 +1,22 @@
+#include "Fenetres.h"
+
+#include "Icones.h"
+
+#include <QWidget>
+
+void preparer_fenetre(QWidget& fenetre, const char* nom, const QString& titre, QSize taille)
+{
+    fenetre.setObjectName(nom);
+    fenetre.setWindowTitle(titre);
+    fenetre.setWindowIcon(icones::programme());
+    fenetre.setFixedSize(taille);
+    fenetre.move(198, 107);
+    // Closing only hides the window; it must not keep the program running
+    // once the main window is closed.
+    fenetre.setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette fond = fenetre.palette();
+    fond.setColor(QPalette::Window, fond.color(QPalette::Button));
+    fenetre.setPalette(fond);
+    fenetre.setAutoFillBackground(true);
+    fenetre.setFont(police("MS Sans Serif", 11));
+}

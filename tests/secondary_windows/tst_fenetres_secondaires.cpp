@@ -1,0 +1,296 @@
+// The information and help windows, and the program's pictures.
+#include "Icones.h"
+#include "LabelUrl.h"
+#include "UnitAide.h"
+#include "UnitInfo.h"
+#include "qt_texte.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QWidget> creer(const QString& nom)
+{
+    if (nom == "FormInfo")
+        return std::make_unique<TFormInfo>();
+    return std::make_unique<TFormAide>();
+}
+
+// True when the picture holds opaque pixels, that is, something was drawn.
+bool dessine(const QPixmap& image)
+{
+    const QImage i = image.toImage();
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            if (qAlpha(i.pixel(x, y)) == 255)
+                return true;
+    return false;
+}
+
+void capture(QWidget& fenetre, const QString& fichier)
+{
+    const QString dossier = qEnvironmentVariable("ODALINE_SCREENSHOTS");
+    if (dossier.isEmpty())
+        return;
+    QDir().mkpath(dossier);
+    QVERIFY(fenetre.grab().save(dossier + "/" + fichier));
+}
+
+} // namespace
+
+class tst_fenetres_secondaires : public QObject {
+    Q_OBJECT
+private slots:
+    void frame_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QSize>("taille");
+        QTest::addColumn<bool>("reductible");
+        QTest::newRow("information") << "FormInfo" << "Informations" << QSize(306, 226) << false;
+        QTest::newRow("help") << "FormAide" << "Aide" << QSize(319, 463) << true;
+    }
+
+    void frame()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, titre);
+        QFETCH(QSize, taille);
+        QFETCH(bool, reductible);
+
+        auto fenetre = creer(nom);
+        QCOMPARE(fenetre->objectName(), nom);
+        QVERIFY(fenetre->isHidden());
+        QCOMPARE(fenetre->windowTitle(), titre);
+        QCOMPARE(fenetre->size(), taille);
+        QCOMPARE(fenetre->minimumSize(), taille);
+        QCOMPARE(fenetre->maximumSize(), taille);
+        QCOMPARE(fenetre->pos(), QPoint(198, 107));
+        const Qt::WindowFlags f = fenetre->windowFlags();
+        QVERIFY(f & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(bool(f & Qt::WindowMinimizeButtonHint), reductible);
+        QVERIFY(!fenetre->windowIcon().isNull());
+        QCOMPARE(fenetre->windowIcon().pixmap(32).toImage(), icones::programme().pixmap(32).toImage());
+    }
+
+    // Closing hides the window; the next show brings back the same object
+    // with the same contents.
+    void closing_hides_data() { frame_data(); }
+
+    void closing_hides()
+    {
+        QFETCH(QString, nom);
+        auto fenetre = creer(nom);
+        QPointer<QWidget> garde = fenetre.get();
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        const QPixmap avant = fenetre->grab();
+        QVERIFY(fenetre->close());
+        QCoreApplication::processEvents();
+        QVERIFY(garde);
+        QVERIFY(fenetre->isHidden());
+        fenetre->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenetre.get()));
+        QVERIFY(fenetre->isVisible());
+        QCOMPARE(fenetre->grab().toImage(), avant.toImage());
+    }
+
+    // Closing the main window ends the program even with a secondary window
+    // open, as the secondary windows only belong to it.
+    void secondary_windows_do_not_keep_the_program_running()
+    {
+        QWidget principale;
+        TFormInfo info;
+        TFormAide aide;
+        principale.show();
+        info.show();
+        aide.show();
+        // The event loop ends by itself when the main window closes; the
+        // second timer only stops a loop kept running by mistake.
+        QTimer::singleShot(0, &principale, &QWidget::close);
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    void information_contents()
+    {
+        TFormInfo info;
+        QCOMPARE(info.Label1->text(), QString("odaline.exe"));
+        QCOMPARE(info.Panel1->text(), QString("Korvane"));
+        QCOMPARE(info.Label4->text(), QString("Conversion"));
+        QCOMPARE(info.Label5->text(), q("Calendrier grégorien <=> Calendrier républicain"));
+        QCOMPARE(info.Label2->text(), QString("par Brenor"));
+        QCOMPARE(info.LabelUrl1->Url(), QString("https://fr.wikipedia.org/wiki/Calendrier_r%C3%A9publicain"));
+        QCOMPARE(info.LabelUrl1->toolTip(), info.LabelUrl1->Url());
+        QVERIFY(dessine(info.Image1->pixmap()));
+        QCOMPARE(info.Panel1->geometry(), QRect(16, 8, 257, 65));
+        QCOMPARE(info.Label1->geometry(), QRect(64, 88, 201, 17));
+        QCOMPARE(info.Label2->geometry(), QRect(32, 160, 225, 17));
+    }
+
+    // A longer version line or a long link must not be cut off by the
+    // window's edge.
+    void information_texts_fit_in_the_window()
+    {
+        TFormInfo info;
+        info.Label1->setText("odaline.exe  V1.3.5[DX]");
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        for (QLabel* l : {info.Label1, info.Label4, info.Label5, info.Label2,
+                          static_cast<QLabel*>(info.LabelUrl1)}) {
+            QVERIFY2(info.rect().contains(l->geometry()), qPrintable(l->objectName()));
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(l->objectName()));
+        }
+    }
+
+    void link_opens_the_page()
+    {
+        TFormInfo info;
+        QStringList ouvertes;
+        auto precedent = TLabelUrl::setOuvreurUrl([&](const QString& url) { ouvertes << url; });
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QTest::mouseClick(info.LabelUrl1, Qt::LeftButton, {}, QPoint(3, 3));
+        TLabelUrl::setOuvreurUrl(precedent);
+        QCOMPARE(ouvertes, QStringList{info.LabelUrl1->Url()});
+    }
+
+    void help_text_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<QString>("texte");
+        // Typed again here rather than read from the window's table, so that
+        // an edit of the text shows up as a failure.
+        const char* const lignes[] = {
+            "Ce programme convertit une date grégorienne ",
+            "en une date républicaine et inversement entre ",
+            "le 22 septembre 1792 ( 1er vendémiaire an 1), ",
+            "date de création du calendrier républicain, et ",
+            "le 31 décembre 1805 (10 nivôse  an 14), date",
+            "de fin d'utilisation du calendrier républicain.",
+            "Toutes les dates en dehors de cette période ",
+            "sont inaccessibles.",
+            "",
+            "Le calendrier républicain se présente sous la ",
+            "forme de 12 mois de 30 jours :",
+            "",
+            "vendémiaire, brumaire, frimaire, nivôse, ",
+            "pluviôse, ventôse, germinal, floréal, prairial, ",
+            "messidor, thermidor et fructidor.",
+            "",
+            "L'an républicain se termine par 6 ou 5 jours ",
+            "complémentaires suivant qu'il est \"sextile\" ou ",
+            "non.",
+            "Les années \"sextiles\" pour la période ",
+            "considérée sont l'an 3, l'an 7 et l'an 11. Ces ",
+            "années comportent 6 jours complémentaires, ",
+            "les autres 5.",
+            "Attention, ces années ne correspondent pas ",
+            "aux années bissextiles grégoriennes qui, pour ",
+            "la même période, sont 1792, 1796 et 1804. ",
+            "(1800 n'est pas une année bissextile).",
+            "",
+            "Pour naviguer dans les calendriers, utiliser",
+            "- les flèches simples pour avancer ou reculer ",
+            "d'un mois",
+            "- les flèches doubles pour avancer ou reculer ",
+            "d'un an",
+            "- les flèches doubles avec barre pour aller ",
+            "directement au début ou à la fin de la période ",
+            "d'utilisation du calendrier républicain",
+            "- et enfin cliquer le jour du mois.",
+            "",
+            "Bonne navigation",
+            "Brenor ",
+        };
+        int n = 0;
+        for (const char* l : lignes) {
+            ++n;
+            QTest::addRow("line %d", n) << n << QString::fromUtf8(l);
+        }
+        QCOMPARE(n, 40);
+    }
+
+    void help_text()
+    {
+        QFETCH(int, ligne);
+        QFETCH(QString, texte);
+        TFormAide aide;
+        const QTextDocument* doc = aide.RichEditAide->document();
+        QCOMPARE(doc->blockCount(), 40);
+        QCOMPARE(doc->findBlockByNumber(ligne - 1).text(), texte);
+    }
+
+    // The text can be selected and copied, but neither typing nor pasting
+    // changes it.
+    void help_text_is_read_only_but_copyable()
+    {
+        TFormAide aide;
+        aide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&aide));
+        QPlainTextEdit* edit = aide.RichEditAide;
+        const QString avant = edit->toPlainText();
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->palette().color(QPalette::Text), QColor(0x00, 0x00, 0x80));
+        QVERIFY(edit->font().bold());
+
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), avant);
+
+        QTest::keyClicks(edit, "xyz");
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), avant);
+    }
+
+    // Pictures of both windows as the user first sees them, for the README.
+    void screenshots()
+    {
+        TFormInfo info;
+        info.Label1->setText("odaline.exe  V1.3.5[DX]");
+        TFormAide aide;
+        info.show();
+        aide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
+        QVERIFY(QTest::qWaitForWindowExposed(&aide));
+        capture(info, "info-window.png");
+        capture(aide, "help-window.png");
+    }
+
+    void pictures_are_drawn_data()
+    {
+        QTest::addColumn<QPixmap>("image");
+        QTest::addColumn<QSize>("taille");
+        QTest::newRow("program icon") << icones::programme().pixmap(48) << QSize(48, 48);
+        QTest::newRow("program picture") << icones::programme_image(QSize(33, 33)) << QSize(33, 33);
+        QTest::newRow("information") << icones::information() << QSize(32, 32);
+        QTest::newRow("help") << icones::aide() << QSize(32, 32);
+    }
+
+    void pictures_are_drawn()
+    {
+        QFETCH(QPixmap, image);
+        QFETCH(QSize, taille);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.deviceIndependentSize().toSize(), taille);
+        QVERIFY(dessine(image));
+    }
+};
+
+QTEST_MAIN(tst_fenetres_secondaires)
+#include "tst_fenetres_secondaires.moc"

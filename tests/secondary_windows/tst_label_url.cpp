@@ -1,0 +1,165 @@
+// The link label: its look, and what a click runs, in which order.
+#include "LabelUrl.h"
+#include "RapportErreur.h"
+#include "qt_texte.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+// Everything a click caused, in order.
+struct journal_clic {
+    QStringList entrees;
+    TLabelUrl::OuvreurUrl precedent;
+
+    journal_clic()
+    {
+        precedent = TLabelUrl::setOuvreurUrl([this](const QString& url) { entrees << "ouvre " + url; });
+    }
+    ~journal_clic() { TLabelUrl::setOuvreurUrl(precedent); }
+};
+
+// Closes the error box the click raises and notes its title and text.
+void noter_rapport(QStringList& entrees)
+{
+    QTimer::singleShot(0, [&entrees] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!boite)
+            return;
+        entrees << "rapport " + boite->windowTitle() + " | " + boite->text();
+        boite->close();
+    });
+}
+
+} // namespace
+
+class tst_label_url : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setApplicationDisplayName("Titre du programme"); }
+
+    void construction_looks_like_a_link()
+    {
+        TLabelUrl label;
+        QCOMPARE(label.text(), QString("Http://"));
+        QVERIFY(label.Url().isEmpty());
+        QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0xFF));
+        QVERIFY(label.font().underline());
+        QVERIFY(!label.font().bold());
+        QVERIFY(!label.font().italic());
+        QCOMPARE(label.cursor().shape(), Qt::PointingHandCursor);
+    }
+
+    void url_sets_the_caption_but_the_caption_does_not_set_the_url()
+    {
+        journal_clic journal;
+        TLabelUrl label;
+        label.setUrl("https://exemple.fr/a%20b");
+        QCOMPARE(label.text(), QString("https://exemple.fr/a%20b"));
+        label.setText("Mon site");
+        QCOMPARE(label.Url(), QString("https://exemple.fr/a%20b"));
+        label.show();
+        QTest::mouseClick(&label, Qt::LeftButton);
+        QCOMPARE(journal.entrees, QStringList{"ouvre https://exemple.fr/a%20b"});
+    }
+
+    void click_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("gestionnaire"); // "", "note", "leve" or "leve autre"
+        QTest::addColumn<Qt::MouseButton>("bouton");
+        QTest::addColumn<bool>("relache_dehors");
+        QTest::addColumn<QStringList>("attendu");
+
+        const QString url = "https://fr.wikipedia.org/wiki/Calendrier_r%C3%A9publicain";
+        QTest::newRow("no handler: the address is opened unchanged")
+            << url << "" << Qt::LeftButton << false << QStringList{"ouvre " + url};
+        QTest::newRow("handler runs before the opening")
+            << url << "note" << Qt::LeftButton << false << QStringList{"OnClick", "ouvre " + url};
+        QTest::newRow("empty address: handler runs, nothing opened")
+            << "" << "note" << Qt::LeftButton << false << QStringList{"OnClick"};
+        QTest::newRow("handler throws: reported, nothing opened")
+            << url << "leve" << Qt::LeftButton << false
+            << QStringList{"OnClick", "rapport Titre du programme | Adresse refusée."};
+        QTest::newRow("handler throws something else: reported, nothing opened")
+            << url << "leve autre" << Qt::LeftButton << false
+            << QStringList{"OnClick", "rapport Titre du programme | Erreur inconnue."};
+        QTest::newRow("right button is not a click")
+            << url << "note" << Qt::RightButton << false << QStringList{};
+        QTest::newRow("released outside the label")
+            << url << "note" << Qt::LeftButton << true << QStringList{};
+        QTest::newRow("address that is not a web address is still handed over")
+            << "mailto:auteur@exemple.fr" << "" << Qt::LeftButton << false
+            << QStringList{"ouvre mailto:auteur@exemple.fr"};
+    }
+
+    void click()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, gestionnaire);
+        QFETCH(Qt::MouseButton, bouton);
+        QFETCH(bool, relache_dehors);
+        QFETCH(QStringList, attendu);
+
+        journal_clic journal;
+        QWidget fenetre;
+        auto* label = new TLabelUrl(&fenetre);
+        label->setUrl(url);
+        label->setGeometry(10, 10, 400, 20);
+        fenetre.resize(600, 100);
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+
+        QObject* emetteur = nullptr;
+        if (!gestionnaire.isEmpty()) {
+            label->OnClick = [&, gestionnaire](QObject* sender) {
+                emetteur = sender;
+                journal.entrees << "OnClick";
+                if (gestionnaire == "leve")
+                    throw std::runtime_error("Adresse refusée");
+                if (gestionnaire == "leve autre")
+                    throw 42;
+            };
+        }
+        label->OnUrlClick = [&](QObject*) { journal.entrees << "OnUrlClick"; };
+        noter_rapport(journal.entrees);
+
+        QTest::mousePress(label, bouton, {}, QPoint(2, 2));
+        const QPoint fin = relache_dehors ? QPoint(label->width() + 20, 2) : QPoint(2, 2);
+        QTest::mouseRelease(label, bouton, {}, fin);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(journal.entrees, attendu);
+        if (attendu.contains("OnClick"))
+            QCOMPARE(emetteur, static_cast<QObject*>(label));
+    }
+
+    void error_text_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("letter gets a full stop") << "Erreur" << "Erreur.";
+        QTest::newRow("digit gets a full stop") << "Valeur 12" << "Valeur 12.";
+        QTest::newRow("full stop kept single") << "Fin." << "Fin.";
+        QTest::newRow("exclamation sorts before the stop") << "Hors période!" << "Hors période!";
+        QTest::newRow("closing bracket sorts before the stop") << "(voir)" << "(voir)";
+        QTest::newRow("question mark sorts after the stop") << "Pourquoi ?" << "Pourquoi ?.";
+        QTest::newRow("accented letter") << "Date erronée" << "Date erronée.";
+        QTest::newRow("empty message") << "" << "";
+    }
+
+    void error_text()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, affiche);
+        QCOMPARE(texte_rapport_erreur(message), affiche);
+    }
+};
+
+QTEST_MAIN(tst_label_url)
+#include "tst_label_url.moc"
