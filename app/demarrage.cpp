@@ -27,6 +27,9 @@ fenetres_programme demarrer_programme()
     Form1 = f.form1.get();
     f.info = std::make_unique<TFormInfo>();
     FormInfo = f.info.get();
+    // The same program icon on every window, drawn once by the information
+    // window rather than once more here.
+    f.form1->setWindowIcon(f.info->windowIcon());
     f.aide = std::make_unique<TFormAide>();
     FormAide = f.aide.get();
     // Closing the main window ends the program, whatever else is open.

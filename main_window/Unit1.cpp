@@ -125,7 +125,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("Form1");
     setWindowTitle(utf8(fenetre::titre_fenetre));
-    setWindowIcon(icones::programme());
     // Resizable, with a system menu and a minimise button but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
