@@ -68,10 +68,12 @@ private slots:
     void cases();
     void cases_au_clavier();
     void clic_droit_sans_effet();
+    void dessin_du_jour_choisi();
     void calendrier_clic();
     void calendrier_dernier_jour();
     void calendrier_clavier();
     void date_hors_periode_signalee();
+    void tabulation();
     void toujours_visible();
     void toujours_visible_relache_dehors();
     void fenetres_secondaires();
@@ -427,6 +429,39 @@ void TestFenetre::clic_droit_sans_effet()
     QCOMPARE(selection(), QStringLiteral("1,4"));
 }
 
+void TestFenetre::dessin_du_jour_choisi()
+{
+    QVERIFY(ouvrir());
+    aller("26/MESS/2");
+    TGrille* g = m_form->StringGrid1;
+    const QColor vert(0, 128, 0);
+    const auto pixel = [](TGrille* grille, int colonne, int ligne, QPoint decalage) {
+        const QRect r = grille->visualRect(grille->model()->index(ligne, colonne));
+        return grille->viewport()->grab().toImage().pixelColor(r.topLeft() + decalage);
+    };
+    // The day on green, the others on white; no focus frame while the
+    // calendar has the focus.
+    QCOMPARE(pixel(g, 1, 4, {1, 1}), vert);
+    QCOMPARE(pixel(g, 1, 4, {0, 0}), vert);
+    QCOMPARE(pixel(g, 2, 4, {1, 1}), QColor(Qt::white));
+
+    // With the focus on the day grid, the day carries a focus frame.
+    g->setFocus();
+    QCOMPARE(pixel(g, 1, 4, {1, 1}), vert);
+    bool cadre = false;
+    for (int x = 0; x < 30; ++x)
+        cadre = cadre || pixel(g, 1, 4, {x, 0}) != vert;
+    QVERIFY(cadre);
+
+    // A clicked strip cell is not left highlighted.
+    aller("25/VEND/9");
+    TGrille* bas = m_form->StringGrid3;
+    const QColor fond = pixel(bas, 0, 0, {1, 1});
+    QTest::mouseClick(bas->viewport(), Qt::LeftButton, {}, centre(bas, 1, 0));
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("2/BRUM/9"));
+    QCOMPARE(pixel(bas, 1, 0, {1, 1}), fond);
+}
+
 void TestFenetre::calendrier_clic()
 {
     QVERIFY(ouvrir());
@@ -489,6 +524,23 @@ void TestFenetre::date_hors_periode_signalee()
     QCOMPARE(q(m_form->date_rep), QStringLiteral("3/VEND/x"));
     QCOMPARE(m_form->MonthCalendar->selectedDate(), QDate(1800, 9, 23));
     QCOMPARE(QApplication::focusWidget(), m_form->StringGrid1);
+}
+
+void TestFenetre::tabulation()
+{
+    // The calendar and the day grid are the only stops of the Tab key.
+    QVERIFY(ouvrir());
+    QWidget* vue = vueCalendrier();
+    QCOMPARE(QApplication::focusWidget(), vue);
+    // As from the keyboard: the release goes where the press sent the focus.
+    const auto tab = [] {
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Tab);
+    };
+    tab();
+    QCOMPARE(QApplication::focusWidget(), m_form->StringGrid1);
+    tab();
+    QCOMPARE(QApplication::focusWidget(), vue);
 }
 
 void TestFenetre::toujours_visible()
