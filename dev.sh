@@ -36,7 +36,7 @@ case "${1:-}" in
 run)
     install_missing
     build build
-    exec build/bin/odaline-conv --help
+    exec build/bin/odaline
     ;;
 test)
     install_missing
@@ -48,6 +48,9 @@ bench)
     build build-release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
     build-release/bin/bench_conversion
     build-release/bin/bench_events
+    # Without a display the window benchmark draws offscreen.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
+    build-release/bin/bench_fenetre
     ;;
 *)
     sed -n '2,8p' "$0" >&2

@@ -1,0 +1,39 @@
+#include "demarrage.h"
+
+#include "Unit1.h"
+#include "UnitAide.h"
+#include "UnitInfo.h"
+#include "composants.h"
+
+#include <QApplication>
+
+
+fenetres_programme::fenetres_programme() = default;
+fenetres_programme::fenetres_programme(fenetres_programme&&) noexcept = default;
+fenetres_programme::~fenetres_programme()
+{
+    // The windows go, and nothing may reach them through the shared pointers.
+    Form1 = nullptr;
+    FormInfo = nullptr;
+    FormAide = nullptr;
+}
+
+fenetres_programme demarrer_programme()
+{
+    demarrer_unit1(QCoreApplication::applicationFilePath());
+    QApplication::setStyle(new StyleOdaline);
+    fenetres_programme f;
+    f.form1 = std::make_unique<TForm1>();
+    Form1 = f.form1.get();
+    f.info = std::make_unique<TFormInfo>();
+    FormInfo = f.info.get();
+    // The same program icon on every window, drawn once by the information
+    // window rather than once more here.
+    f.form1->setWindowIcon(f.info->windowIcon());
+    f.aide = std::make_unique<TFormAide>();
+    FormAide = f.aide.get();
+    // Closing the main window ends the program, whatever else is open.
+    f.info->setAttribute(Qt::WA_QuitOnClose, false);
+    f.aide->setAttribute(Qt::WA_QuitOnClose, false);
+    return f;
+}

@@ -1,0 +1,109 @@
+// The main window's speed: (a) the whole process from start to the first
+// picture of the main window, beside a bare Qt program with one empty window,
+// median of 20 runs of each, taken in turn; (b) the mean time of a
+// Republican navigation click with the repaint of the window.
+// Run on demand: ./dev.sh bench
+#include "demarrage.h"
+
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#endif
+
+using horloge = std::chrono::steady_clock;
+
+namespace {
+
+#if defined(__unix__) || defined(__APPLE__)
+// One run of a program, in ms; negative when it could not run.
+double lancer(const char* programme)
+{
+    char* argv[] = {const_cast<char*>(programme), nullptr};
+    const auto debut = horloge::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, programme, nullptr, nullptr, argv, environ) != 0)
+        return -1;
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        return -1;
+    return std::chrono::duration<double, std::milli>(horloge::now() - debut).count();
+}
+
+double mediane(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+bool mesurer_demarrage()
+{
+    std::vector<double> odaline;
+    std::vector<double> nu;
+    for (int i = 0; i < 20; ++i) {
+        odaline.push_back(lancer(DEMARRAGE_ODALINE));
+        nu.push_back(lancer(DEMARRAGE_NU));
+        if (odaline.back() < 0 || nu.back() < 0) {
+            std::fprintf(stderr, "bench_fenetre: a start-up program failed\n");
+            return false;
+        }
+    }
+    const double a = mediane(odaline);
+    const double b = mediane(nu);
+    std::printf("start to first paint, median of 20: odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.3)\n",
+                a, b, a / b);
+    return true;
+}
+#endif
+
+void mesurer_navigation(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const fenetres_programme fenetres = demarrer_programme();
+    TForm1* f = fenetres.form1.get();
+    f->show();
+    if (!QTest::qWaitForWindowExposed(f))
+        std::fprintf(stderr, "bench_fenetre: the window was not shown\n");
+    QApplication::processEvents();
+    // Next and previous month in turn, so the date stays in the period.
+    QToolButton* boutons[] = {f->SpeedButtonPlusMoisRep, f->SpeedButtonMoinsMoisRep};
+    const int clics = 1000;
+    const auto debut = horloge::now();
+    for (int i = 0; i < clics; ++i) {
+        boutons[i % 2]->click();
+        f->repaint();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(horloge::now() - debut).count() / clics;
+    std::printf("Republican navigation click with repaint, mean of %d: %.3f ms (goal < 2 ms)\n", clics, ms);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Neither the measured programs nor this one may touch the user's
+    // settings: they read and write them in a folder of their own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    qputenv("HOME", config.path().toUtf8());
+#if defined(__unix__) || defined(__APPLE__)
+    if (!mesurer_demarrage())
+        return 1;
+#endif
+    mesurer_navigation(argc, argv);
+    return 0;
+}

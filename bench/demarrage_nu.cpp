@@ -1,0 +1,17 @@
+// The yardstick of the start-up benchmark: a bare Qt Widgets program with
+// one empty window, ended at its first paint.
+#include "demarrage_premier_dessin.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget fenetre;
+    fenetre.resize(596, 218);
+    QuitterApresDessin fin;
+    fenetre.installEventFilter(&fin);
+    fenetre.show();
+    return app.exec();
+}

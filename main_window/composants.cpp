@@ -1,0 +1,180 @@
+#include "composants.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+TGrille::TGrille(QWidget* parent, bool marquerCourante)
+    : QTableWidget(5, 6, parent), m_marquerCourante(marquerCourante)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setDefaultSectionSize(30);
+    verticalHeader()->setDefaultSectionSize(16);
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(NoEditTriggers);
+    // The current cell is the selection: nothing else is ever highlighted.
+    setSelectionMode(NoSelection);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setItemDelegate(new DessinCellule(this));
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(r, c, item);
+        }
+}
+
+QString TGrille::texte(int colonne, int ligne) const
+{
+    const QTableWidgetItem* i = item(ligne, colonne);
+    return i ? i->text() : QString();
+}
+
+void TGrille::ecrire(int colonne, int ligne, const QString& texte)
+{
+    QTableWidgetItem* i = item(ligne, colonne);
+    if (i && i->text() != texte)
+        i->setText(texte);
+}
+
+bool TGrille::presseGauche(QMouseEvent* event)
+{
+    // Only the left button picks a cell: another one would move the current
+    // cell without the click that makes it the date.
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return false;
+    }
+    m_presseSurCase = indexAt(event->position().toPoint()).isValid();
+    return true;
+}
+
+void TGrille::mousePressEvent(QMouseEvent* event)
+{
+    if (presseGauche(event))
+        QTableWidget::mousePressEvent(event);
+}
+
+void TGrille::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a click like the first.
+    if (presseGauche(event))
+        QTableWidget::mouseDoubleClickEvent(event);
+}
+
+void TGrille::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseReleaseEvent(event);
+    const bool clic = m_presseSurCase && event->button() == Qt::LeftButton && currentIndex().isValid();
+    m_presseSurCase = false;
+    if (clic)
+        emit cliquee();
+}
+
+void TGrille::keyPressEvent(QKeyEvent* event)
+{
+    const QModelIndex avant = currentIndex();
+    QTableWidget::keyPressEvent(event);
+    if (currentIndex().isValid() && currentIndex() != avant)
+        emit cliquee();
+}
+
+void DessinCellule::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* grille = qobject_cast<const TGrille*>(parent());
+    const bool choisie = grille && grille->marqueCourante() && grille->currentIndex() == index;
+    const bool focus = choisie && grille->hasFocus();
+    const QString texte = index.data(Qt::DisplayRole).toString();
+    const QPalette& pal = option.palette;
+    const QRect r = option.rect;
+
+    painter->save();
+    painter->setClipRect(r);
+    QColor fond = pal.color(QPalette::Base);
+    QColor encre = pal.color(QPalette::Text);
+    if (choisie) {
+        fond = texte.isEmpty() ? QColor(Qt::white) : QColor(0, 128, 0);
+        encre = Qt::white;
+    }
+    painter->fillRect(r, fond);
+    if (!texte.isEmpty()) {
+        painter->setFont(option.font);
+        painter->setPen(encre);
+        painter->drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texte);
+    }
+    if (focus) {
+        painter->setPen(QPen(texte.isEmpty() ? QColor(Qt::black) : QColor(Qt::white), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(r.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+}
+
+QIcon icone_fleche(fleche forme, const QColor& couleur)
+{
+    QPixmap image(14, 13);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    p.setBrush(couleur);
+    // A triangle 5 wide and 9 high whose point is at x, looking left or right.
+    const auto triangle = [&p](int x, bool gauche) {
+        const int base = gauche ? x + 5 : x - 5;
+        const QPoint pts[] = {{x, 6}, {base, 1}, {base, 11}};
+        p.drawPolygon(pts, 3);
+    };
+    switch (forme) {
+    case fleche::simple_gauche: triangle(4, true); break;
+    case fleche::simple_droite: triangle(9, false); break;
+    case fleche::double_gauche: triangle(2, true); triangle(7, true); break;
+    case fleche::double_droite: triangle(6, false); triangle(11, false); break;
+    case fleche::debut:
+        p.fillRect(1, 1, 2, 11, couleur);
+        triangle(3, true);
+        triangle(8, true);
+        break;
+    case fleche::fin:
+        triangle(5, false);
+        triangle(10, false);
+        p.fillRect(11, 1, 2, 11, couleur);
+        break;
+    }
+    return QIcon(image);
+}
+
+QIcon StyleOdaline::standardIcon(StandardPixmap icone, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icone == SP_ArrowLeft)
+        return icone_fleche(fleche::simple_gauche, Qt::white);
+    if (icone == SP_ArrowRight)
+        return icone_fleche(fleche::simple_droite, Qt::white);
+    return QProxyStyle::standardIcon(icone, option, widget);
+}
+
+void StyleOdaline::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // An etched frame: a dark line with a light one inside it.
+    const QRect r = option->rect.adjusted(0, 0, -1, -1);
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(option->palette.color(QPalette::Dark));
+    painter->drawRect(r.adjusted(0, 0, -1, -1));
+    painter->setPen(option->palette.color(QPalette::Light));
+    painter->drawRect(r.adjusted(1, 1, 0, 0));
+    painter->restore();
+}
