@@ -328,9 +328,24 @@ void TForm1::date_jour_rep()
     jour_rep = fenetre::lire_jour(date_rep, mois_rep);
 }
 
-void TForm1::findevent() {}
+void TForm1::findevent()
+{
+    LabelEvent->setText(m_evenements.evenement(std::string_view(date_greg)));
+}
 
-void TForm1::charger_evenements() {}
+void TForm1::charger_evenements()
+{
+    if (evenements_charges)
+        return;
+    auto journal = evenements::charger(chemin_fichier_dat);
+    // A file that is not ours or is damaged is dropped without a word: the
+    // program simply shows no events this run.
+    if (!journal)
+        return;
+    m_evenements = std::move(*journal);
+    evenements_charges = true;
+    findevent();
+}
 
 void TForm1::appliquer_date_rep()
 {

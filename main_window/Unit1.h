@@ -3,6 +3,7 @@
 // bring the window back where it was closed.
 #pragma once
 
+#include "evenements.h"
 #include "regles.h"
 
 #include <QDate>
@@ -81,7 +82,7 @@ public:
     std::int32_t jour_rep = 1;
 
     bool deja_active = false;
-    // The events module sets this once the events are held.
+    // Set once the events are held; never cleared.
     bool evenements_charges = false;
 
     // Re-reads date_rep into the three numbers and redraws the month view;
@@ -90,12 +91,13 @@ public:
     void date_an_rep();
     void date_mois_rep();
     void date_jour_rep();
-    // Shows the event of date_greg; the events module fills it.
+    // Shows the event of date_greg on the event line, or clears it.
     void findevent();
     // Makes an_rep, mois_rep and jour_rep current everywhere. Throws
     // conversion_error when they name no day of the period.
     void appliquer_date_rep();
-    // Loads the events file found at start-up; the events module fills it.
+    // Loads the events file found at start-up, once, and shows the event of
+    // the day. Throws evenements::erreur_lecture when the file cannot be read.
     void charger_evenements();
 
     // Handlers, bound to the controls of the same names.
@@ -141,4 +143,6 @@ private:
 
     // The "¤" button's memory of the mode: a click may release it.
     bool m_allowAllUp = false;
+    // The event lines of this run, held from the load on.
+    evenements::journal m_evenements;
 };

@@ -1,10 +1,6 @@
 #include "plateforme.h"
 
-#include "RapportErreur.h"
-#include "regles.h"
-
 #include <QApplication>
-#include <QMessageBox>
 
 namespace plateforme {
 
@@ -14,17 +10,6 @@ std::function<void()>& crochet_bip()
 {
     static std::function<void()> f;
     return f;
-}
-
-std::function<void(const QString&, const QString&)>& crochet_rapport()
-{
-    static std::function<void(const QString&, const QString&)> f;
-    return f;
-}
-
-QString utf8(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
@@ -37,24 +22,9 @@ void bip()
         QApplication::beep();
 }
 
-void signaler_erreur(const QString& message)
-{
-    const QString titre = utf8(fenetre::titre_application);
-    const QString texte = texte_rapport_erreur(message);
-    if (crochet_rapport())
-        crochet_rapport()(titre, texte);
-    else
-        QMessageBox::critical(QApplication::activeWindow(), titre, texte);
-}
-
 void remplacer_bip(std::function<void()> crochet)
 {
     crochet_bip() = std::move(crochet);
-}
-
-void remplacer_rapport(std::function<void(const QString&, const QString&)> crochet)
-{
-    crochet_rapport() = std::move(crochet);
 }
 
 } // namespace plateforme

@@ -3,6 +3,8 @@
 // that tests can count beeps and read error boxes without anything blocking.
 #pragma once
 
+#include "RapportErreur.h"
+
 #include <QString>
 
 #include <exception>
@@ -13,13 +15,14 @@ namespace plateforme {
 // The system's default sound.
 void bip();
 
-// The general error report: a critical box titled with the application's
-// title, the message ending with a full stop by the usual rule.
-void signaler_erreur(const QString& message);
+// The general error report, shared with the secondary windows: a critical
+// box titled with the application's title, the message ending with a full
+// stop by the usual rule.
+using ::remplacer_rapport;
+using ::signaler_erreur;
 
-// An empty function restores the real service.
+// An empty function restores the real beep.
 void remplacer_bip(std::function<void()> crochet);
-void remplacer_rapport(std::function<void(const QString& titre, const QString& message)> crochet);
 
 // Runs a handler's body; an exception it throws is reported and goes no
 // further, so none ever crosses the event loop.

@@ -18,7 +18,6 @@ namespace fenetre {
 
 // ---------------------------------------------------------------- texts and names
 
-inline constexpr std::string_view titre_application = "Conversion calendrier grégorien <=> calendrier républicain";
 inline constexpr std::string_view titre_fenetre = "Conversion Calendrier grégorien <=> Calendrier républicain";
 inline constexpr std::string_view nom_fichier_dat = "odaline.dat";
 inline constexpr std::string_view version_prog = "1.3.5";

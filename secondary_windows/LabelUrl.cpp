@@ -84,8 +84,8 @@ void TLabelUrl::mouseReleaseEvent(QMouseEvent* event)
     try {
         LabelUrlClick(this);
     } catch (const std::exception& e) {
-        rapport_erreur(window(), e);
+        signaler_erreur(QString::fromUtf8(e.what()));
     } catch (...) {
-        rapport_erreur(window(), std::runtime_error("Erreur inconnue"));
+        signaler_erreur(QStringLiteral("Erreur inconnue"));
     }
 }

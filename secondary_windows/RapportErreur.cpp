@@ -1,7 +1,22 @@
 #include "RapportErreur.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
+
+namespace {
+
+std::function<void(const QString&, const QString&)>& crochet_rapport()
+{
+    static std::function<void(const QString&, const QString&)> f;
+    return f;
+}
+
+} // namespace
+
+QString titre_application()
+{
+    return QStringLiteral("Conversion calendrier grégorien <=> calendrier républicain");
+}
 
 QString texte_rapport_erreur(const QString& message)
 {
@@ -12,10 +27,17 @@ QString texte_rapport_erreur(const QString& message)
     return message;
 }
 
-void rapport_erreur(QWidget* parent, const std::exception& erreur)
+void signaler_erreur(const QString& message)
 {
-    QMessageBox boite(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                      texte_rapport_erreur(QString::fromUtf8(erreur.what())), QMessageBox::Ok, parent);
-    boite.setObjectName("RapportErreur");
-    boite.exec();
+    const QString titre = titre_application();
+    const QString texte = texte_rapport_erreur(message);
+    if (crochet_rapport())
+        crochet_rapport()(titre, texte);
+    else
+        QMessageBox::critical(QApplication::activeWindow(), titre, texte);
+}
+
+void remplacer_rapport(std::function<void(const QString&, const QString&)> crochet)
+{
+    crochet_rapport() = std::move(crochet);
 }

@@ -6,6 +6,7 @@
 #include "composants.h"
 #include "plateforme.h"
 
+#include "fabrique_gzip.h"
 #include "qt_texte.h"
 
 #include <QCalendarWidget>
@@ -77,6 +78,8 @@ private slots:
     void toujours_visible();
     void toujours_visible_relache_dehors();
     void fenetres_secondaires();
+    void evenement_du_jour();
+    void fichier_evenements_illisible();
 
     void reglages_ecrits_puis_restaures();
     void reglages_restaures_data();
@@ -584,6 +587,77 @@ void TestFenetre::fenetres_secondaires()
     QVERIFY(aide.isVisible());
     FormInfo = nullptr;
     FormAide = nullptr;
+}
+
+namespace {
+
+// A program folder holding an events file, made current for the window as the
+// program's start-up does; the program values go back to "no events file" at
+// the end of the test.
+struct dossier_programme {
+    QTemporaryDir racine;
+    QString avant = QDir::currentPath();
+
+    explicit dossier_programme(const QByteArray& contenu_dat)
+    {
+        QFile f(racine.filePath("odaline.dat"));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(contenu_dat);
+        f.close();
+        demarrer_unit1(racine.filePath("odaline"));
+    }
+    ~dossier_programme()
+    {
+        QDir::setCurrent(avant);
+        fichier_dat_present = false;
+        chemin_fichier_dat.clear();
+    }
+};
+
+} // namespace
+
+void TestFenetre::evenement_du_jour()
+{
+    const dossier_programme dossier(membre_gzip("\xEF\xBB\xBF"
+                                                "18000923 Premier jour de l'an IX.\r\n"
+                                                "18000923 Un second événement du même jour.\r\n"
+                                                "18001023 Un mois plus tard, œuvre d'après « Brumaire ».\r\n"
+                                                "18001024 Le lendemain.\r\n"));
+    QVERIFY(fichier_dat_present);
+    // No stored settings: the first activation loads the events all the same
+    // and shows the event of the initial day.
+    QVERIFY(ouvrir());
+    QVERIFY(m_form->evenements_charges);
+    QCOMPARE(m_form->LabelEvent->text(), QStringLiteral("Premier jour de l'an IX."));
+
+    QTest::mouseClick(m_form->SpeedButtonPlusMoisRep, Qt::LeftButton);
+    QCOMPARE(q(m_form->date_greg), QStringLiteral("23/10/1800"));
+    QCOMPARE(m_form->LabelEvent->text(), QStringLiteral("Un mois plus tard, œuvre d'après « Brumaire »."));
+
+    cliquerJour(24);
+    QCOMPARE(q(m_form->date_greg), QStringLiteral("24/10/1800"));
+    QCOMPARE(m_form->LabelEvent->text(), QStringLiteral("Le lendemain."));
+
+    // A day without an event clears the line.
+    cliquerJour(25);
+    QCOMPARE(q(m_form->date_greg), QStringLiteral("25/10/1800"));
+    QVERIFY(m_form->LabelEvent->text().isEmpty());
+    QVERIFY(m_erreurs.isEmpty());
+
+    // Nothing was written beside the program.
+    QCOMPARE(QDir(dossier.racine.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"odaline.dat"});
+}
+
+void TestFenetre::fichier_evenements_illisible()
+{
+    // Too short to be read: the error box, then a run without events.
+    const dossier_programme dossier(QByteArray("\x1F\x8B"));
+    QVERIFY(ouvrir());
+    QCOMPARE(m_erreurs, QStringList{"Lecture au-delà de la fin de fichier."});
+    QVERIFY(!m_form->evenements_charges);
+    QVERIFY(m_form->LabelEvent->text().isEmpty());
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("1/VEND/9"));
 }
 
 void TestFenetre::reglages_ecrits_puis_restaures()

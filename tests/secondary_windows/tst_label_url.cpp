@@ -41,8 +41,6 @@ void noter_rapport(QStringList& entrees)
 class tst_label_url : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setApplicationDisplayName("Titre du programme"); }
-
     void construction_looks_like_a_link()
     {
         TLabelUrl label;
@@ -85,10 +83,10 @@ private slots:
             << "" << "note" << Qt::LeftButton << false << QStringList{"OnClick"};
         QTest::newRow("handler throws: reported, nothing opened")
             << url << "leve" << Qt::LeftButton << false
-            << QStringList{"OnClick", "rapport Titre du programme | Adresse refusée."};
+            << QStringList{"OnClick", "rapport Conversion calendrier grégorien <=> calendrier républicain | Adresse refusée."};
         QTest::newRow("handler throws something else: reported, nothing opened")
             << url << "leve autre" << Qt::LeftButton << false
-            << QStringList{"OnClick", "rapport Titre du programme | Erreur inconnue."};
+            << QStringList{"OnClick", "rapport Conversion calendrier grégorien <=> calendrier républicain | Erreur inconnue."};
         QTest::newRow("right button is not a click")
             << url << "note" << Qt::RightButton << false << QStringList{};
         QTest::newRow("released outside the label")
