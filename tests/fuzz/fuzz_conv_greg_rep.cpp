@@ -6,7 +6,6 @@
 #include "propriete.h"
 #include "republicain.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,9 +14,6 @@
 using namespace republicain;
 
 namespace {
-
-constexpr int premier_style = -1;
-constexpr int dernier_style = 4;
 
 // The period bounds compared field by field, apart from the day numbering
 // that the conversion itself uses.
@@ -39,31 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view entree = fuzz::texte(data, size);
     const auto date = lire_date_courte(entree);
 
-    std::array<std::optional<std::string>, dernier_style - premier_style + 1> resultats;
-    for (int style = premier_style; style <= dernier_style; ++style) {
-        try {
-            resultats[static_cast<std::size_t>(style + 1)] = conv_greg_rep(entree, style);
-        } catch (const conversion_error&) {
-        }
-    }
-    const auto& resultat = [&](int style) -> const std::optional<std::string>& {
-        return resultats[static_cast<std::size_t>(style + 1)];
-    };
+    const fuzz::resultats_par_style resultat(conv_greg_rep, entree);
 
-    for (const auto& r : resultats)
+    for (const auto& r : resultat)
         FUZZ_VERIFIER(r.has_value() == date.has_value(), entree);
     if (!date)
         return 0;
 
     if (!dans_la_periode(*date)) {
-        for (const auto& r : resultats)
+        for (const auto& r : resultat)
             FUZZ_VERIFIER(*r == hors_periode, entree);
         return 0;
     }
-    FUZZ_VERIFIER(resultat(-1)->empty() && resultat(4)->empty(), entree);
+    FUZZ_VERIFIER(resultat[fuzz::premier_style]->empty() && resultat[fuzz::dernier_style]->empty(), entree);
 
     // The numeric style gives the three numbers the other styles must show.
-    const std::string& numerique = *resultat(style_numerique);
+    const std::string& numerique = *resultat[style_numerique];
     const auto barre1 = numerique.find('/');
     const auto barre2 = numerique.find('/', barre1 + 1);
     FUZZ_VERIFIER(barre1 != std::string::npos && barre2 != std::string::npos, entree);
@@ -75,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_VERIFIER(*jour <= (*mois == 13 ? 6 : 30), entree);
 
     const auto m = static_cast<std::size_t>(*mois);
-    FUZZ_VERIFIER(*resultat(style_abrege) == date_rep(*jour, abrev_rep[m], *an), entree);
-    FUZZ_VERIFIER(*resultat(style_nomme) == date_rep(*jour, noms_mois_rep[m], *an), entree);
+    FUZZ_VERIFIER(*resultat[style_abrege] == date_rep(*jour, abrev_rep[m], *an), entree);
+    FUZZ_VERIFIER(*resultat[style_nomme] == date_rep(*jour, noms_mois_rep[m], *an), entree);
     const std::string fin_long = std::string(noms_mois_rep[m]) + " de l'an " + std::to_string(*an) + " de la République";
-    FUZZ_VERIFIER(resultat(style_long)->ends_with(fin_long), entree);
+    FUZZ_VERIFIER(resultat[style_long]->ends_with(fin_long), entree);
 
-    FUZZ_VERIFIER(conv_rep_greg(*resultat(style_abrege), style_numerique) == entree, entree);
+    FUZZ_VERIFIER(conv_rep_greg(*resultat[style_abrege], style_numerique) == entree, entree);
     return 0;
 }

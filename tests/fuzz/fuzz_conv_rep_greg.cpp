@@ -6,7 +6,6 @@
 #include "propriete.h"
 #include "republicain.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,9 +13,6 @@
 using namespace republicain;
 
 namespace {
-
-constexpr int premier_style = -1;
-constexpr int dernier_style = 4;
 
 // The day, month and year a text names when it converts to a date: the
 // number before the first '/', the first abbreviation of the table found
@@ -46,43 +42,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view entree = fuzz::texte(data, size);
 
-    // Index style + 1; nullopt when the call raised conversion_error. Any
-    // other exception escapes and aborts the run.
-    std::array<std::optional<std::string>, dernier_style - premier_style + 1> resultats;
-    for (int style = premier_style; style <= dernier_style; ++style) {
-        try {
-            resultats[static_cast<std::size_t>(style + 1)] = conv_rep_greg(entree, style);
-        } catch (const conversion_error&) {
-        }
-    }
-    const auto& resultat = [&](int style) -> const std::optional<std::string>& {
-        return resultats[static_cast<std::size_t>(style + 1)];
-    };
+    const fuzz::resultats_par_style resultat(conv_rep_greg, entree);
 
-    const bool refuse = !resultat(style_numerique);
-    for (const auto& r : resultats)
+    const bool refuse = !resultat[style_numerique];
+    for (const auto& r : resultat)
         FUZZ_VERIFIER(r.has_value() != refuse, entree);
     if (refuse)
         return 0;
 
-    const std::string& numerique = *resultat(style_numerique);
+    const std::string& numerique = *resultat[style_numerique];
     if (numerique == hors_periode || numerique == erreur) {
-        for (const auto& r : resultats)
+        for (const auto& r : resultat)
             FUZZ_VERIFIER(*r == numerique, entree);
         return 0;
     }
 
-    FUZZ_VERIFIER(resultat(-1)->empty() && resultat(4)->empty(), entree);
+    FUZZ_VERIFIER(resultat[fuzz::premier_style]->empty() && resultat[fuzz::dernier_style]->empty(), entree);
     const auto date = lire_date_courte(numerique);
     FUZZ_VERIFIER(date.has_value(), entree);
     const std::int64_t n = numero_jour(*date);
     FUZZ_VERIFIER(n >= premier_jour_periode && n <= dernier_jour_periode, entree);
     FUZZ_VERIFIER(ecrire_date_courte(*date) == numerique, entree);
-    FUZZ_VERIFIER(*resultat(style_long) == numerique, entree);
+    FUZZ_VERIFIER(*resultat[style_long] == numerique, entree);
 
     const auto mois = static_cast<std::size_t>(date->mois);
-    FUZZ_VERIFIER(*resultat(style_abrege) == date_ecrite(*date, premiers_caracteres(mois_greg[mois], 4)), entree);
-    FUZZ_VERIFIER(*resultat(style_nomme) == date_ecrite(*date, mois_greg[mois]), entree);
+    FUZZ_VERIFIER(*resultat[style_abrege] == date_ecrite(*date, premiers_caracteres(mois_greg[mois], 4)), entree);
+    FUZZ_VERIFIER(*resultat[style_nomme] == date_ecrite(*date, mois_greg[mois]), entree);
 
     const std::string retour = conv_greg_rep(numerique, style_abrege);
     FUZZ_VERIFIER(retour == date_rep_lue(entree), entree);
