@@ -74,7 +74,7 @@ fuzz)
     done
     ;;
 *)
-    sed -n '2,10p' "$0" >&2
+    sed -n '2,9p' "$0" >&2
     exit 2
     ;;
 esac
