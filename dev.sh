@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # odaline's one entry point for building, running and testing.
 #   ./dev.sh run     install what is missing, build, start odaline
-#   ./dev.sh test    install what is missing, build, run the whole test suite
+#   ./dev.sh test    install what is missing, build, run the whole test suite,
+#                    then build and run it again with the sanitizers
 #   ./dev.sh bench   build in release mode and run the benchmarks
+#   ./dev.sh fuzz S  build the fuzz targets with clang, run each for S seconds
 # Run as root, or as a user who may use sudo: missing Debian packages are
 # installed with apt-get, and nothing is installed when all are there.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake make g++ qt6-base-dev qt6-svg-dev zlib1g-dev fonts-liberation2 desktop-file-utils appstream)
+# Only ./dev.sh fuzz needs these.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+FUZZ_TARGETS=(fuzz_conv_rep_greg fuzz_conv_greg_rep fuzz_odaline_conv)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -16,7 +21,7 @@ as_root() {
 
 install_missing() {
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "${PACKAGES[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -42,6 +47,9 @@ test)
     install_missing
     build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    # The same suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    build build-asan -DODALINE_SANITIZE=ON
+    ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
     ;;
 bench)
     install_missing
@@ -52,8 +60,25 @@ bench)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=offscreen; fi
     build-release/bin/bench_fenetre
     ;;
+fuzz)
+    seconds=${2:?usage: ./dev.sh fuzz SECONDS}
+    install_missing "${FUZZ_PACKAGES[@]}"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DODALINE_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j "$(nproc)" --target "${FUZZ_TARGETS[@]}"
+    for t in "${FUZZ_TARGETS[@]}"; do
+        # New inputs go to build-fuzz/corpus/; tests/fuzz/corpus/ is only read.
+        # A crashing input is written to build-fuzz/crashes/.
+        mkdir -p "build-fuzz/corpus/$t" build-fuzz/crashes
+        dict=()
+        [ -f "tests/fuzz/$t.dict" ] && dict=("-dict=tests/fuzz/$t.dict")
+        echo "== $t: $seconds s"
+        "build-fuzz/bin/$t" -max_total_time="$seconds" -print_final_stats=1 \
+            -artifact_prefix="build-fuzz/crashes/$t-" "${dict[@]}" \
+            "build-fuzz/corpus/$t" "tests/fuzz/corpus/$t"
+    done
+    ;;
 *)
-    sed -n '2,8p' "$0" >&2
+    sed -n '2,9p' "$0" >&2
     exit 2
     ;;
 esac
