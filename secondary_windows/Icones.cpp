@@ -1,8 +1,11 @@
 #include "Icones.h"
 
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <utility>
 
 namespace icones {
 
@@ -25,14 +28,35 @@ QPixmap dessiner(const QString& ressource, QSize taille)
     return image;
 }
 
+// An icon drawn from its SVG only at the sizes actually asked for, when they
+// are asked for: a window icon is rarely drawn at all on start-up, and drawing
+// every size up front slowed the program's start noticeably.
+class moteur_svg final : public QIconEngine {
+public:
+    explicit moteur_svg(QString ressource) : m_ressource(std::move(ressource)) {}
+
+    void paint(QPainter* peintre, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer svg(m_ressource);
+        if (svg.isValid())
+            svg.render(peintre, QRectF(rect));
+    }
+    QPixmap pixmap(const QSize& taille, QIcon::Mode, QIcon::State) override
+    {
+        return dessiner(m_ressource, taille);
+    }
+    QSize actualSize(const QSize& taille, QIcon::Mode, QIcon::State) override { return taille; }
+    QIconEngine* clone() const override { return new moteur_svg(m_ressource); }
+
+private:
+    QString m_ressource;
+};
+
 } // namespace
 
 QIcon programme()
 {
-    QIcon icone;
-    for (int cote : {16, 24, 32, 48, 64, 128, 256})
-        icone.addPixmap(dessiner(":/icones/odaline.svg", QSize(cote, cote)));
-    return icone;
+    return QIcon(new moteur_svg(QStringLiteral(":/icones/odaline.svg")));
 }
 
 QPixmap programme_image(QSize taille)
