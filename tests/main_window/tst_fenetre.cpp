@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -580,11 +581,36 @@ void TestFenetre::fenetres_secondaires()
     TFormAide aide;
     FormInfo = &info;
     FormAide = &aide;
+    const auto fenetres = [] { return QApplication::topLevelWidgets().size(); };
+    const qsizetype avant = fenetres();
     QTest::mouseClick(m_form->Image1, Qt::LeftButton);
     QCOMPARE(info.Label1->text(), QStringLiteral("odaline.exe  V1.3.5[DX]"));
     QVERIFY(info.isVisible());
+    // A second click shows the same window again and writes the line anew.
+    info.Label1->setText("autre chose");
+    QTest::mouseClick(m_form->Image1, Qt::LeftButton);
+    QCOMPARE(info.Label1->text(), QStringLiteral("odaline.exe  V1.3.5[DX]"));
+    QVERIFY(info.isVisible());
+
     QTest::mouseClick(m_form->Image2, Qt::LeftButton);
     QVERIFY(aide.isVisible());
+    const QString texte = aide.RichEditAide->toPlainText();
+    QVERIFY(aide.close());
+    QVERIFY(!aide.isVisible());
+    QTest::mouseClick(m_form->Image2, Qt::LeftButton);
+    QVERIFY(aide.isVisible());
+    QCOMPARE(aide.RichEditAide->toPlainText(), texte);
+    QCOMPARE(fenetres(), avant); // no window was made on the way
+
+    // Both open, the main window still works.
+    QVERIFY(info.isVisible() && aide.isVisible());
+    QTest::mouseClick(m_form->SpeedButtonPlusMoisRep, Qt::LeftButton);
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("1/BRUM/9"));
+    QCOMPARE(m_form->MonthCalendar->selectedDate(), QDate(1800, 10, 23));
+
+    // Both icons carry their pictures.
+    QVERIFY(!m_form->Image1->icon().isNull());
+    QVERIFY(!m_form->Image2->icon().isNull());
     FormInfo = nullptr;
     FormAide = nullptr;
 }

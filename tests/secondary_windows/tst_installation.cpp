@@ -5,7 +5,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -132,13 +138,22 @@ private slots:
     }
 
     // The installed program, started from another folder, must find the
-    // events file in <prefix>/share/odaline through its own location.
+    // events file in <prefix>/share/odaline through its own location and read
+    // it at its first activation (seen through inotify: the program itself
+    // says nothing when all goes well).
     void installed_program_starts_from_another_folder()
     {
         if (!m_avec_programme)
             QSKIP("the odaline program is not part of this build");
         if (!m_avec_evenements)
             QSKIP("no events file in this build (build/bin/odaline.dat)");
+#ifdef Q_OS_LINUX
+        const int espion = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(espion >= 0);
+        const auto fermer = qScopeGuard([espion] { close(espion); });
+        QVERIFY(inotify_add_watch(espion, QFile::encodeName(m_prefixe + "/share/odaline/odaline.dat").constData(),
+                                  IN_ACCESS | IN_MODIFY | IN_ATTRIB) >= 0);
+#endif
         QTemporaryDir ailleurs;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -150,13 +165,36 @@ private slots:
         p.setWorkingDirectory(ailleurs.path());
         p.start(m_prefixe + "/bin/odaline", {});
         QVERIFY(p.waitForStarted());
+#ifdef Q_OS_LINUX
+        // The events file is read, and only read.
+        quint32 vu = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((vu |= evenements_vus(espion)) & IN_ACCESS, 10000);
+        QCOMPARE(vu & (IN_MODIFY | IN_ATTRIB), 0u);
+#endif
         // Still running after its start-up: it neither crashed nor gave up.
-        QVERIFY2(!p.waitForFinished(2000), qPrintable(QString::fromUtf8(p.readAll())));
+        QVERIFY2(!p.waitForFinished(1000), qPrintable(QString::fromUtf8(p.readAll())));
         const QString sortie = QString::fromUtf8(p.readAll());
         p.kill();
         p.waitForFinished();
         QVERIFY2(!sortie.contains("odaline.dat"), qPrintable(sortie));
     }
+
+private:
+#ifdef Q_OS_LINUX
+    // The inotify event masks read since the last call, or-ed together.
+    static quint32 evenements_vus(int espion)
+    {
+        quint32 masque = 0;
+        alignas(inotify_event) char tampon[4096];
+        for (ssize_t n; (n = read(espion, tampon, sizeof tampon)) > 0;)
+            for (ssize_t i = 0; i < n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(tampon + i);
+                masque |= e->mask;
+                i += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        return masque;
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(tst_installation)
