@@ -801,15 +801,21 @@ void TestFenetre::captures()
     if (dossier.isEmpty())
         QSKIP("ODALINE_SCREENSHOTS is not set");
     QVERIFY(QDir().mkpath(dossier));
+    QFile livre(ODALINE_DAT);
+    QVERIFY(livre.open(QIODevice::ReadOnly));
+    const dossier_programme programme(livre.readAll());
     QVERIFY(ouvrir());
+    QVERIFY(m_form->evenements_charges);
     const std::pair<const char*, const char*> vues[] = {
-        {"1/BRUM/9", "main-window.png"},
+        {"1/BRUM/6", "main-window.png"},
         {"3/SANS/3", "main-window-complementary-days.png"},
         {"10/NIVO/14", "main-window-end.png"},
     };
     for (const auto& [date, nom] : vues) {
         aller(date);
         QVERIFY(m_form->grab().save(dossier + "/" + nom));
+        if (std::string_view(nom) == "main-window.png") // 22/10/1797, a day with an event
+            QVERIFY(!m_form->LabelEvent->text().isEmpty());
     }
 }
 
