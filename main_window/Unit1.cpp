@@ -152,6 +152,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     MonthCalendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
     MonthCalendar->setSelectionMode(QCalendarWidget::SingleSelection);
     MonthCalendar->setFont(arial(11, true));
+    // Qt's typed-date editor would move the calendar a moment after the key
+    // is released, behind the update that keeps both sides on one day.
+    MonthCalendar->setDateEditEnabled(false);
 
     const QIcon gauche2 = icone_fleche(fleche::double_gauche);
     const QIcon droite2 = icone_fleche(fleche::double_droite);
@@ -215,6 +218,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     LabelEvent->setObjectName("LabelEvent");
     LabelEvent->setGeometry(19, 192, 533, 15);
     LabelEvent->setFont(arial(12, false, true));
+    // The events file is outside input: its text is shown as written, never
+    // read as markup.
+    LabelEvent->setTextFormat(Qt::PlainText);
     colorer(LabelEvent, QPalette::WindowText, QColor(0, 0, 0x80));
 
     setTabOrder(MonthCalendar, StringGrid1);
@@ -581,9 +587,16 @@ void TForm1::restaurerReglages()
     if (lu.haut || lu.gauche) {
         const QPoint coin(lu.gauche.value_or(cadre.left()), lu.haut.value_or(cadre.top()));
         // A position off every screen would leave the window out of reach.
-        const QRect cible(coin, frameGeometry().size());
+        // In 64 bits: a stored corner near the integer limits must not wrap
+        // the window's far edges back onto a screen.
+        const QSize taille = frameGeometry().size();
+        const auto sur_l_ecran = [&](QScreen* e) {
+            const QRect r = e->geometry();
+            return qint64(coin.x()) < qint64(r.x()) + r.width() && qint64(coin.x()) + taille.width() > r.x()
+                   && qint64(coin.y()) < qint64(r.y()) + r.height() && qint64(coin.y()) + taille.height() > r.y();
+        };
         const auto ecrans = QGuiApplication::screens();
-        if (std::any_of(ecrans.begin(), ecrans.end(), [&](QScreen* e) { return e->geometry().intersects(cible); }))
+        if (std::any_of(ecrans.begin(), ecrans.end(), sur_l_ecran))
             move(coin);
     }
 

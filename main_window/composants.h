@@ -6,6 +6,7 @@
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QWheelEvent>
 
 // A 6 x 5 grid of 30 x 16 cells with no header, line, frame or scroll bar.
 // It reports a click after a mouse click on a cell and after a keyboard move
@@ -25,6 +26,9 @@ public:
 
     // The cells never move: rows past the grid's height stay hidden.
     void scrollTo(const QModelIndex&, ScrollHint = EnsureVisible) override {}
+    // The grid never scrolls: a strip shows its first row only, and the wheel
+    // must not bring its hidden rows into view.
+    void wheelEvent(QWheelEvent* e) override { e->ignore(); }
 
 signals:
     void cliquee();

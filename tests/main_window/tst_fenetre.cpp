@@ -16,11 +16,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <memory>
@@ -69,6 +71,7 @@ private slots:
     void cases_data();
     void cases();
     void cases_au_clavier();
+    void molette_sur_les_bandes();
     void clic_droit_sans_effet();
     void dessin_du_jour_choisi();
     void calendrier_clic();
@@ -424,6 +427,22 @@ void TestFenetre::cases_au_clavier()
     QCOMPARE(m_form->MonthCalendar->selectedDate(), QDate(1794, 7, 8));
 }
 
+void TestFenetre::molette_sur_les_bandes()
+{
+    QVERIFY(ouvrir());
+    aller("2/BRUM/9");
+    for (TGrille* bande : {m_form->StringGrid2, m_form->StringGrid3}) {
+        const QPoint ici = centre(bande, 3, 0);
+        QWheelEvent molette(ici, bande->viewport()->mapToGlobal(ici), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bande->viewport(), &molette);
+        QCOMPARE(bande->verticalScrollBar()->value(), 0);
+    }
+    // The strip still shows its days where they are clicked.
+    QTest::mouseClick(m_form->StringGrid2->viewport(), Qt::LeftButton, {}, centre(m_form->StringGrid2, 3, 0));
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("28/VEND/9"));
+}
+
 void TestFenetre::clic_droit_sans_effet()
 {
     QVERIFY(ouvrir());
@@ -502,6 +521,14 @@ void TestFenetre::calendrier_clavier()
     // Any released key runs the update, also one that moves nothing.
     m_form->date_rep = "1/VEND/1";
     QTest::keyClick(vue, Qt::Key_Shift);
+    QCOMPARE(q(m_form->date_rep), QStringLiteral("27/MESS/2"));
+    // Typed digits do not start a date entry that would move the calendar
+    // behind the update's back.
+    QTest::keyClicks(vue, "2");
+    QTest::keyClick(vue, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(m_form->MonthCalendar->selectedDate(), QDate(1794, 7, 15));
+    QCOMPARE(q(m_form->date_greg), QStringLiteral("15/07/1794"));
     QCOMPARE(q(m_form->date_rep), QStringLiteral("27/MESS/2"));
 }
 
@@ -648,7 +675,8 @@ void TestFenetre::evenement_du_jour()
                                                 "18000923 Premier jour de l'an IX.\r\n"
                                                 "18000923 Un second événement du même jour.\r\n"
                                                 "18001023 Un mois plus tard, œuvre d'après « Brumaire ».\r\n"
-                                                "18001024 Le lendemain.\r\n"));
+                                                "18001024 Le lendemain.\r\n"
+                                                "18001025 <b>Balise</b> & <img src=x>\r\n"));
     QVERIFY(fichier_dat_present);
     // No stored settings: the first activation loads the events all the same
     // and shows the event of the initial day.
@@ -664,9 +692,14 @@ void TestFenetre::evenement_du_jour()
     QCOMPARE(q(m_form->date_greg), QStringLiteral("24/10/1800"));
     QCOMPARE(m_form->LabelEvent->text(), QStringLiteral("Le lendemain."));
 
-    // A day without an event clears the line.
+    // An event is shown as written, markup included.
     cliquerJour(25);
-    QCOMPARE(q(m_form->date_greg), QStringLiteral("25/10/1800"));
+    QCOMPARE(m_form->LabelEvent->text(), QStringLiteral("<b>Balise</b> & <img src=x>"));
+    QCOMPARE(m_form->LabelEvent->textFormat(), Qt::PlainText);
+
+    // A day without an event clears the line.
+    cliquerJour(26);
+    QCOMPARE(q(m_form->date_greg), QStringLiteral("26/10/1800"));
     QVERIFY(m_form->LabelEvent->text().isEmpty());
     QVERIFY(m_erreurs.isEmpty());
 
@@ -724,6 +757,8 @@ void TestFenetre::reglages_restaures_data()
                                                   << QSize(612, 257) << "1/VEND/9";
     QTest::newRow("off every screen") << "-5000,-5000,1,1,1,257,612" << QPoint(218, 110) << QSize(612, 257)
                                       << "1/VEND/1";
+    QTest::newRow("corner at the integer limit") << "2147483647,2147483647,26,10,2,257,612" << QPoint(218, 110)
+                                                 << QSize(612, 257) << "26/MESS/2";
     QTest::newRow("partly on screen") << "10,700,1,1,1,257,612" << QPoint(700, 10) << QSize(612, 257) << "1/VEND/1";
     QTest::newRow("zero size") << "110,218,1,1,1,0,-3" << QPoint(218, 110) << QSize() << "1/VEND/1";
     QTest::newRow("malformed") << "x,218,26,10,2,257,612" << QPoint(218, 110) << QSize() << "1/VEND/9";
