@@ -71,7 +71,25 @@ QString tranche_attendue(const QString& ligne)
     const QList<uint> points = ligne.toUcs4();
     const qsizetype debut = std::min<qsizetype>(9, points.size());
     const qsizetype fin = std::min<qsizetype>(debut + longueur_max_evenement, points.size());
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData() + debut), fin - debut);
+    // Point by point: QString::fromUcs4 would drop a mark opening the slice.
+    QString tranche;
+    for (qsizetype i = debut; i < fin; ++i)
+        tranche += QChar::fromUcs4(points[i]);
+    return tranche;
+}
+
+// The default cap is checked on small inputs only. Its first buffer follows
+// the length the file claims in its last 4 bytes, up to 64 MiB: costly for
+// each run, so only inputs whose first byte is F0 may claim more than the
+// small cap.
+bool annonce_petite(QByteArrayView fichier)
+{
+    if (fichier.size() < 4)
+        return true;
+    std::uint32_t annonce = 0;
+    for (qsizetype i = 1; i <= 4; ++i)
+        annonce = annonce << 8 | static_cast<unsigned char>(fichier[fichier.size() - i]);
+    return annonce <= std::uint32_t(petit_plafond);
 }
 
 class verification {
@@ -149,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<QByteArray> contenu = decompresser_gzip(reste, petit_plafond);
     FUZZ_VERIFIER(!contenu || contenu->size() <= petit_plafond, entree);
-    if (reste.size() <= petite_entree) {
+    if (reste.size() <= petite_entree && (annonce_petite(reste) || static_cast<unsigned char>(entree.front()) == 0xF0)) {
         // The default cap gives the same answer to anything within the small one.
         const std::optional<QByteArray> defaut = decompresser_gzip(reste);
         FUZZ_VERIFIER(!defaut || defaut->size() <= plafond_decompression, entree);
