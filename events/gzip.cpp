@@ -101,12 +101,15 @@ std::optional<QByteArray> decompresser_gzip(QByteArrayView fichier, qsizetype pl
     // The output may hold one byte more than the cap: producing that byte is
     // how an over-long member is noticed. The last 4 bytes of the file are
     // the length of the last member, usually this one: a good first guess
-    // for the buffer, bounded by the cap whatever the file claims.
+    // for the buffer, bounded by the cap whatever the file claims, and by
+    // what the data could inflate to at all (deflate gives at most 1032
+    // bytes per byte), so a small damaged file reserves little.
     const qsizetype limite = plafond + 1;
     qsizetype taille = 64 * 1024;
     if (n >= 4) {
         const qsizetype annonce = qsizetype(lire_le32(p + n - 4));
-        taille = std::max(taille, annonce + 1);
+        const qsizetype possible = (n - debut_donnees) * 1032;
+        taille = std::max(taille, std::min(annonce, possible) + 1);
     }
     QByteArray sortie;
     sortie.resize(std::min(taille, limite));
