@@ -134,12 +134,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(596, 218);
     move(218, 110);
 
-    GroupBox1 = new QGroupBox(QString::fromUtf8("Calendrier grégorien"), this);
+    GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName("GroupBox1");
     GroupBox1->setGeometry(8, 8, 300, 177);
     GroupBox1->setAutoFillBackground(true);
     colorer(GroupBox1, QPalette::Window, QColor(0xA6, 0xCA, 0xF0));
     GroupBox1->setFont(arial(11, true));
+    // The title after the font: a title set first is measured in the
+    // window's font, loaded for nothing.
+    GroupBox1->setTitle(QString::fromUtf8("Calendrier grégorien"));
 
     MonthCalendar = new QCalendarWidget(GroupBox1);
     MonthCalendar->setObjectName("MonthCalendar");
@@ -176,12 +179,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     Image2->setIconSize(QSize(32, 32));
     Image2->setAutoRaise(true);
 
-    GroupBox2 = new QGroupBox(QString::fromUtf8("Calendrier républicain"), this);
+    GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName("GroupBox2");
     GroupBox2->setGeometry(311, 9, 282, 177);
     GroupBox2->setAutoFillBackground(true);
     colorer(GroupBox2, QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
     GroupBox2->setFont(arial(11, true));
+    GroupBox2->setTitle(QString::fromUtf8("Calendrier républicain"));
 
     SpeedButtonMoinsAnRep = bouton(GroupBox2, "SpeedButtonMoinsAnRep", {14, 24, 23, 17}, gauche2, "reculer d'un an");
     SpeedButtonPlusAnRep = bouton(GroupBox2, "SpeedButtonPlusAnRep", {247, 25, 23, 17}, droite2, "avancer d'un an");

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 TGrille::TGrille(QWidget* parent, bool marquerCourante)
-    : QTableWidget(5, 6, parent), m_marquerCourante(marquerCourante)
+    : QTableWidget(parent), m_marquerCourante(marquerCourante)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -25,6 +25,10 @@ TGrille::TGrille(QWidget* parent, bool marquerCourante)
     setTabKeyNavigation(false);
     setAutoScroll(false);
     setItemDelegate(new DessinCellule(this));
+    // The cells once the headers are settled, so that no section is ever
+    // sized for headers that are never shown.
+    setRowCount(5);
+    setColumnCount(6);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem;

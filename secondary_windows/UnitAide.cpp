@@ -7,11 +7,16 @@
 TFormAide::TFormAide(QWidget* parent) : QWidget(parent, cadre_fixe | Qt::WindowMinimizeButtonHint)
 {
     preparer_fenetre(*this, "FormAide", "Aide", QSize(319, 463));
+    // The window shows nothing but the bold text. Its font is bold too, so
+    // that the text box, which lays out its empty text as soon as it exists,
+    // does so in the font it keeps instead of loading another one first.
+    const QFont texteAide = police("MS Sans Serif", 11, QFont::Bold);
+    setFont(texteAide);
 
     RichEditAide = new QPlainTextEdit(this);
     RichEditAide->setObjectName("RichEditAide");
     RichEditAide->setGeometry(8, 8, 305, 441);
-    RichEditAide->setFont(police("MS Sans Serif", 11, QFont::Bold));
+    RichEditAide->setFont(texteAide);
     QPalette p = RichEditAide->palette();
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     p.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));

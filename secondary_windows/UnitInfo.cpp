@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+#include <utility>
+
 namespace {
 
 QLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, const QFont& f, Qt::Alignment a)
@@ -43,13 +45,10 @@ TFormInfo::TFormInfo(QWidget* parent) : QWidget(parent, cadre_fixe)
     Label1 = etiquette(this, "Label1", "odaline.exe", arial15, Qt::AlignLeft);
     Label1->setGeometry(64, 88, 201, 17);
 
-    // These two size themselves to their text from their left edge.
     Label4 = etiquette(this, "Label4", "Conversion", sans11, Qt::AlignHCenter);
     Label4->move(112, 120);
-    Label4->adjustSize();
     Label5 = etiquette(this, "Label5", "Calendrier grégorien <=> Calendrier républicain", sans11, Qt::AlignHCenter);
     Label5->move(16, 136);
-    Label5->adjustSize();
 
     Label2 = etiquette(this, "Label2", "par Brenor", arial15, Qt::AlignHCenter);
     Label2->setGeometry(32, 160, 225, 17);
@@ -65,6 +64,23 @@ TFormInfo::TFormInfo(QWidget* parent) : QWidget(parent, cadre_fixe)
     // shows the site's name and the tooltip the whole address.
     LabelUrl1->setText(legende_page_auteur);
     LabelUrl1->setToolTip(page_auteur);
+}
+
+void TFormInfo::showEvent(QShowEvent* event)
+{
+    // The labels are sized on the first opening rather than at start-up:
+    // sizing them loads their fonts, and the window is created hidden with
+    // the main one, whose first appearance must not wait for it.
+    if (!std::exchange(m_etiquettesPlacees, true))
+        placerEtiquettes();
+    QWidget::showEvent(event);
+}
+
+void TFormInfo::placerEtiquettes()
+{
+    // These two size themselves to their text from their left edge.
+    Label4->adjustSize();
+    Label5->adjustSize();
     LabelUrl1->adjustSize();
     // Centred under the author's name whatever width the font gives it.
     LabelUrl1->move(Label2->geometry().center().x() + 1 - LabelUrl1->width() / 2, 184);

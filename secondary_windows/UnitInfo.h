@@ -24,4 +24,11 @@ public:
     QLabel* Label5 = nullptr;
     QLabel* Label2 = nullptr;
     TLabelUrl* LabelUrl1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void placerEtiquettes();
+    bool m_etiquettesPlacees = false;
 };

@@ -154,6 +154,9 @@ private slots:
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
                      qPrintable(l->objectName()));
         }
+        // The link stays centred under the author's name once sized.
+        QVERIFY(qAbs(info.LabelUrl1->geometry().center().x() - info.Label2->geometry().center().x()) <= 1);
+        QCOMPARE(info.LabelUrl1->y(), 184);
     }
 
     void link_opens_the_page()
