@@ -20,6 +20,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 extern char** environ;
 #endif
@@ -29,19 +30,28 @@ using horloge = std::chrono::steady_clock;
 namespace {
 
 #if defined(__unix__) || defined(__APPLE__)
-// One run of a program, in ms; negative when it could not run.
-double lancer(const char* programme)
+struct duree {
+    double mur = -1; // wall time, ms; negative when the program could not run
+    double cpu = -1; // user + system time of the process, ms
+};
+
+// One run of a program. The CPU time is given beside the wall time: on a
+// shared machine it moves far less with what else is running.
+duree lancer(const char* programme)
 {
     char* argv[] = {const_cast<char*>(programme), nullptr};
     const auto debut = horloge::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, programme, nullptr, nullptr, argv, environ) != 0)
-        return -1;
+        return {};
     int statut = 0;
-    waitpid(pid, &statut, 0);
+    rusage usage{};
+    wait4(pid, &statut, 0, &usage);
     if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
-        return -1;
-    return std::chrono::duration<double, std::milli>(horloge::now() - debut).count();
+        return {};
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {std::chrono::duration<double, std::milli>(horloge::now() - debut).count(),
+            ms(usage.ru_utime) + ms(usage.ru_stime)};
 }
 
 double mediane(std::vector<double> v)
@@ -52,20 +62,27 @@ double mediane(std::vector<double> v)
 
 bool mesurer_demarrage()
 {
-    std::vector<double> odaline;
-    std::vector<double> nu;
+    std::vector<double> odaline, nu, odaline_cpu, nu_cpu;
     for (int i = 0; i < 20; ++i) {
-        odaline.push_back(lancer(DEMARRAGE_ODALINE));
-        nu.push_back(lancer(DEMARRAGE_NU));
-        if (odaline.back() < 0 || nu.back() < 0) {
+        const duree o = lancer(DEMARRAGE_ODALINE);
+        const duree n = lancer(DEMARRAGE_NU);
+        if (o.mur < 0 || n.mur < 0) {
             std::fprintf(stderr, "bench_fenetre: a start-up program failed\n");
             return false;
         }
+        odaline.push_back(o.mur);
+        nu.push_back(n.mur);
+        odaline_cpu.push_back(o.cpu);
+        nu_cpu.push_back(n.cpu);
     }
     const double a = mediane(odaline);
     const double b = mediane(nu);
     std::printf("start to first paint, median of 20: odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.3)\n",
                 a, b, a / b);
+    const double ac = mediane(odaline_cpu);
+    const double bc = mediane(nu_cpu);
+    std::printf("  the same in CPU time (user + system): odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", ac,
+                bc, ac / bc);
     return true;
 }
 #endif
