@@ -4,6 +4,7 @@
 #include "UnitAide.h"
 #include "UnitInfo.h"
 #include "composants.h"
+#include "Fenetres.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ fenetres_programme demarrer_programme()
 {
     demarrer_unit1(QCoreApplication::applicationFilePath());
     QApplication::setStyle(new StyleOdaline);
+    QApplication::setFont(police("MS Sans Serif", 11));
     fenetres_programme f;
     f.form1 = std::make_unique<TForm1>();
     Form1 = f.form1.get();

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "Fenetres.h"
 #include "Icones.h"
 #include "UnitAide.h"
 #include "UnitInfo.h"
@@ -59,11 +60,7 @@ const QDate dernier_jour_calendrier(1806, 1, 1);
 
 QFont arial(int pixels, bool gras, bool italique = false)
 {
-    QFont f("Arial");
-    f.setPixelSize(pixels);
-    f.setBold(gras);
-    f.setItalic(italique);
-    return f;
+    return police("Arial", pixels, gras ? QFont::Bold : QFont::Normal, italique);
 }
 
 void colorer(QWidget* w, QPalette::ColorRole role, const QColor& c)
@@ -128,9 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     // Resizable, with a system menu and a minimise button but no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont defaut("MS Sans Serif");
-    defaut.setPixelSize(11);
-    setFont(defaut);
+    setFont(police("MS Sans Serif", 11));
     resize(596, 218);
     move(218, 110);
 

@@ -8,19 +8,15 @@
 
 class QWidget;
 
-// Fonts by pixel height, with fallbacks for the classic Windows faces: the
-// Liberation fonts share Arial's metrics, so the layouts keep their widths.
-inline QFont police(const QString& famille, int pixels, QFont::Weight graisse = QFont::Normal,
-                    bool italique = false)
-{
-    QFont f;
-    f.setFamilies({famille, "Liberation Sans", "Arial"});
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(pixels);
-    f.setWeight(graisse);
-    f.setItalic(italique);
-    return f;
-}
+// The installed face that stands for one of the classic Windows faces the
+// windows are drawn in: the face itself where it is installed, otherwise
+// Liberation Sans, which shares Arial's metrics, so the layouts keep their
+// widths. Naming a face that is present spares every first use of a font the
+// search for a substitute.
+QString face_installee(const QString& famille);
+
+// Fonts by pixel height, in the installed stand-in of `famille`.
+QFont police(const QString& famille, int pixels, QFont::Weight graisse = QFont::Normal, bool italique = false);
 
 // The secondary windows have a fixed frame: close button (and minimise where
 // asked), no maximise, no resizing.
