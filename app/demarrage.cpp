@@ -1,10 +1,10 @@
 #include "demarrage.h"
 
 #include "Unit1.h"
+#include "Fenetres.h"
 #include "UnitAide.h"
 #include "UnitInfo.h"
 #include "composants.h"
-#include "Fenetres.h"
 
 #include <QApplication>
 
@@ -23,6 +23,9 @@ fenetres_programme demarrer_programme()
 {
     demarrer_unit1(QCoreApplication::applicationFilePath());
     QApplication::setStyle(new StyleOdaline);
+    // The windows' own face for everything they do not set themselves: the
+    // tooltips, the message boxes, and the editors Qt builds inside the
+    // calendar, which lay out their empty text as soon as they exist.
     QApplication::setFont(police("MS Sans Serif", 11));
     fenetres_programme f;
     f.form1 = std::make_unique<TForm1>();
