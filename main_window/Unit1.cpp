@@ -139,7 +139,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window)
     // window's font, loaded for nothing.
     GroupBox1->setTitle(QString::fromUtf8("Calendrier grégorien"));
 
-    MonthCalendar = new QCalendarWidget(GroupBox1);
+    MonthCalendar = new TCalendrier(GroupBox1);
     MonthCalendar->setObjectName("MonthCalendar");
     MonthCalendar->setGeometry(34, 16, 225, 153);
     MonthCalendar->setLocale(QLocale(QLocale::French, QLocale::France));

@@ -123,6 +123,23 @@ void DessinCellule::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->restore();
 }
 
+void TCalendrier::paintCell(QPainter* painter, const QRect& rect, QDate date) const
+{
+    if (date == selectedDate()) {
+        QCalendarWidget::paintCell(painter, rect, date);
+        return;
+    }
+    const bool du_mois = date.month() == monthShown() && date.year() == yearShown();
+    const bool dans_bornes = date >= minimumDate() && date <= maximumDate();
+    const QPalette& pal = palette();
+    painter->save();
+    painter->fillRect(rect, pal.color(QPalette::Base));
+    painter->setFont(font());
+    painter->setPen(du_mois && dans_bornes ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
+    painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
+    painter->restore();
+}
+
 QIcon icone_fleche(fleche forme, const QColor& couleur)
 {
     QPixmap image(14, 13);

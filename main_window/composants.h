@@ -2,6 +2,7 @@
 // the drawn pictures of the speed buttons.
 #pragma once
 
+#include <QCalendarWidget>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyledItemDelegate>
@@ -53,6 +54,23 @@ class DessinCellule : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The Gregorian month calendar. Its days are painted directly in the
+// calendar's colours: the days of the month shown in the text colour, the
+// neighbouring months' days and those outside the date range in the
+// disabled text colour. Qt's own painting of a day builds a text format
+// and a style option and lays the number out twice, which made the month's
+// 42 days cost the window's first appearance more than all its other
+// widgets. The selected day keeps Qt's painting, with its highlight and
+// focus frame.
+class TCalendrier : public QCalendarWidget {
+    Q_OBJECT
+public:
+    using QCalendarWidget::QCalendarWidget;
+
+protected:
+    void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
 };
 
 enum class fleche { simple_gauche, simple_droite, double_gauche, double_droite, debut, fin };

@@ -74,6 +74,8 @@ private slots:
     void molette_sur_les_bandes();
     void clic_droit_sans_effet();
     void dessin_du_jour_choisi();
+    void dessin_des_jours_du_calendrier_data();
+    void dessin_des_jours_du_calendrier();
     void calendrier_clic();
     void calendrier_dernier_jour();
     void calendrier_clavier();
@@ -483,6 +485,70 @@ void TestFenetre::dessin_du_jour_choisi()
     QTest::mouseClick(bas->viewport(), Qt::LeftButton, {}, centre(bas, 1, 0));
     QCOMPARE(q(m_form->date_rep), QStringLiteral("2/BRUM/9"));
     QCOMPARE(pixel(bas, 1, 0, {1, 1}), fond);
+}
+
+void TestFenetre::dessin_des_jours_du_calendrier_data()
+{
+    QTest::addColumn<QDate>("choisie");
+    QTest::addColumn<int>("jour");
+    QTest::addColumn<int>("ligne"); // week row of the day view, 1 to 6
+    QTest::addColumn<QString>("dessin");
+
+    // July 1794 starts on a Tuesday: its first row begins with 30 June.
+    const QDate juillet(1794, 7, 14);
+    QTest::newRow("day of the month") << juillet << 16 << 3 << "texte";
+    QTest::newRow("previous month") << juillet << 30 << 1 << "voisin";
+    QTest::newRow("next month") << juillet << 5 << 6 << "voisin";
+    QTest::newRow("selected day") << juillet << 14 << 3 << "choisi";
+    // The period starts on 22/09/1792 and the calendar ends on 01/01/1806.
+    QTest::newRow("before the period") << QDate(1792, 9, 22) << 21 << 4 << "voisin";
+    QTest::newRow("first day of the period") << QDate(1792, 9, 23) << 22 << 4 << "texte";
+    QTest::newRow("after the calendar's end") << QDate(1806, 1, 1) << 2 << 1 << "voisin";
+}
+
+void TestFenetre::dessin_des_jours_du_calendrier()
+{
+    QFETCH(QDate, choisie);
+    QFETCH(int, jour);
+    QFETCH(int, ligne);
+    QFETCH(QString, dessin);
+    QVERIFY(ouvrir());
+    m_form->MonthCalendar->setSelectedDate(choisie);
+    auto* vue = m_form->MonthCalendar->findChild<QTableView*>();
+    QVERIFY(vue);
+    QRect cellule;
+    for (int c = 0; c < vue->model()->columnCount(); ++c) {
+        const QModelIndex i = vue->model()->index(ligne, c);
+        if (i.data().toInt() == jour)
+            cellule = vue->visualRect(i);
+    }
+    QVERIFY2(cellule.isValid(), "day not in its row");
+    const QImage image = vue->viewport()->grab().toImage().copy(cellule);
+
+    const QColor argent(0xC0, 0xC0, 0xC0);
+    const QColor bleu(0, 0, 255);
+    const QColor bleu_ciel(0xA6, 0xCA, 0xF0);
+    int fond = 0, texte = 0, voisin = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            fond += p == argent;
+            texte += p == bleu;
+            voisin += p == bleu_ciel;
+        }
+    if (dessin == "choisi") {
+        // Qt's own highlight, not the silver of the other days.
+        QCOMPARE(fond, 0);
+        return;
+    }
+    QVERIFY(fond > image.width() * image.height() / 2);
+    if (dessin == "texte") {
+        QVERIFY(texte > 0);
+        QCOMPARE(voisin, 0);
+    } else {
+        QVERIFY(voisin > 0);
+        QCOMPARE(texte, 0);
+    }
 }
 
 void TestFenetre::calendrier_clic()
