@@ -36,7 +36,6 @@ TFormInfo::TFormInfo(QWidget* parent) : QWidget(parent, cadre_fixe)
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(icones::programme_image(QSize(33, 33)));
     Image1->setGeometry(16, 80, 33, 33);
 
     const QFont arial15 = police("Arial", 15, QFont::Bold);
@@ -68,11 +67,14 @@ TFormInfo::TFormInfo(QWidget* parent) : QWidget(parent, cadre_fixe)
 
 void TFormInfo::showEvent(QShowEvent* event)
 {
-    // The labels are sized on the first opening rather than at start-up:
-    // sizing them loads their fonts, and the window is created hidden with
-    // the main one, whose first appearance must not wait for it.
-    if (!std::exchange(m_etiquettesPlacees, true))
+    // The picture is drawn and the labels sized on the first opening rather
+    // than at start-up: drawing and sizing them loads their fonts and reads
+    // the picture, and the window is created hidden with the main one, whose
+    // first appearance must not wait for it.
+    if (std::exchange(m_premiereOuverture, false)) {
+        Image1->setPixmap(icones::programme_image(QSize(33, 33)));
         placerEtiquettes();
+    }
     QWidget::showEvent(event);
 }
 

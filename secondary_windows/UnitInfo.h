@@ -30,5 +30,5 @@ protected:
 
 private:
     void placerEtiquettes();
-    bool m_etiquettesPlacees = false;
+    bool m_premiereOuverture = true;
 };

@@ -134,6 +134,8 @@ private slots:
         QCOMPARE(info.Label2->text(), QString("par Brenor"));
         QCOMPARE(info.LabelUrl1->Url(), QString("https://fr.wikipedia.org/wiki/Calendrier_r%C3%A9publicain"));
         QCOMPARE(info.LabelUrl1->toolTip(), info.LabelUrl1->Url());
+        // The picture is drawn when the window is first opened.
+        info.show();
         QVERIFY(dessine(info.Image1->pixmap()));
         QCOMPARE(info.Panel1->geometry(), QRect(16, 8, 257, 65));
         QCOMPARE(info.Label1->geometry(), QRect(64, 88, 201, 17));
