@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include <utility>
+
 TFormAide::TFormAide(QWidget* parent) : QWidget(parent, cadre_fixe | Qt::WindowMinimizeButtonHint)
 {
     preparer_fenetre(*this, "FormAide", "Aide", QSize(319, 463));
@@ -25,12 +27,21 @@ TFormAide::TFormAide(QWidget* parent) : QWidget(parent, cadre_fixe | Qt::WindowM
     RichEditAide->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     RichEditAide->setReadOnly(true);
     RichEditAide->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-
-    QString texte;
-    for (std::size_t i = 0; i < lignes_aide.size(); ++i) {
-        if (i > 0)
-            texte += u'\n';
-        texte += QString::fromUtf8(lignes_aide[i].data(), qsizetype(lignes_aide[i].size()));
-    }
-    RichEditAide->setPlainText(texte);
 }
+
+void TFormAide::showEvent(QShowEvent* event)
+{
+    // The text is laid out on the first opening rather than at start-up,
+    // with the main window, whose first appearance must not wait for it.
+    if (std::exchange(m_premiereOuverture, false)) {
+        QString texte;
+        for (std::size_t i = 0; i < lignes_aide.size(); ++i) {
+            if (i > 0)
+                texte += u'\n';
+            texte += QString::fromUtf8(lignes_aide[i].data(), qsizetype(lignes_aide[i].size()));
+        }
+        RichEditAide->setPlainText(texte);
+    }
+    QWidget::showEvent(event);
+}
+

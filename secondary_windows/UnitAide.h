@@ -59,4 +59,10 @@ public:
     explicit TFormAide(QWidget* parent = nullptr);
 
     QPlainTextEdit* RichEditAide = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_premiereOuverture = true;
 };

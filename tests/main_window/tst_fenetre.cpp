@@ -688,6 +688,7 @@ void TestFenetre::fenetres_secondaires()
     QTest::mouseClick(m_form->Image2, Qt::LeftButton);
     QVERIFY(aide.isVisible());
     const QString texte = aide.RichEditAide->toPlainText();
+    QCOMPARE(aide.RichEditAide->document()->blockCount(), 40);
     QVERIFY(aide.close());
     QVERIFY(!aide.isVisible());
     QTest::mouseClick(m_form->Image2, Qt::LeftButton);

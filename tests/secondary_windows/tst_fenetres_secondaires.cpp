@@ -234,6 +234,9 @@ private slots:
         QFETCH(int, ligne);
         QFETCH(QString, texte);
         TFormAide aide;
+        // The text is written when the window is first opened.
+        QVERIFY(aide.RichEditAide->document()->isEmpty());
+        aide.show();
         const QTextDocument* doc = aide.RichEditAide->document();
         QCOMPARE(doc->blockCount(), 40);
         QCOMPARE(doc->findBlockByNumber(ligne - 1).text(), texte);
