@@ -75,6 +75,7 @@ private slots:
     void clic_droit_sans_effet();
     void dessin_du_jour_choisi();
     void dessin_des_jours_du_calendrier_data();
+    void faces_des_boutons();
     void dessin_des_jours_du_calendrier();
     void calendrier_clic();
     void calendrier_dernier_jour();
@@ -549,6 +550,24 @@ void TestFenetre::dessin_des_jours_du_calendrier()
         QVERIFY(voisin > 0);
         QCOMPARE(texte, 0);
     }
+}
+
+void TestFenetre::faces_des_boutons()
+{
+    // Button faces are drawn once and kept: a kept face must still follow
+    // the button's state and its panel's colours.
+    QVERIFY(ouvrir());
+    const auto image = [](QWidget* w) { return w->grab().toImage(); };
+    QToolButton* b = m_form->SpeedButtonVisible;
+    const QImage relache = image(b);
+    b->setChecked(true);
+    QVERIFY(image(b) != relache);
+    b->setChecked(false);
+    QCOMPARE(image(b), relache);
+    // The same picture on the same size of button, on panels of two colours:
+    // the style draws the outline of a face from its panel's colour.
+    const auto bord = [&image](QWidget* w) { return image(w).pixelColor(w->width() / 2, 0); };
+    QVERIFY(bord(m_form->SpeedButtonMoinsGreg) != bord(m_form->SpeedButtonMoinsAnRep));
 }
 
 void TestFenetre::calendrier_clic()
