@@ -1,6 +1,7 @@
 // The main window's speed: (a) the whole process from start to the first
-// picture of the main window, beside a bare Qt program with one empty window,
-// median of 20 runs of each, taken in turn; (b) the mean time of a
+// picture of the main window, beside a bare Qt program with one empty window
+// and beside a plain Qt program with the same kinds of widgets as the main
+// window, median of 20 runs of each, taken in turn; (b) the mean time of a
 // Republican navigation click with the repaint of the window.
 // Run on demand: ./dev.sh bench
 #include "demarrage.h"
@@ -62,27 +63,28 @@ double mediane(std::vector<double> v)
 
 bool mesurer_demarrage()
 {
-    std::vector<double> odaline, nu, odaline_cpu, nu_cpu;
-    for (int i = 0; i < 20; ++i) {
-        const duree o = lancer(DEMARRAGE_ODALINE);
-        const duree n = lancer(DEMARRAGE_NU);
-        if (o.mur < 0 || n.mur < 0) {
-            std::fprintf(stderr, "bench_fenetre: a start-up program failed\n");
-            return false;
+    // odaline, the bare window and the plain window with the same widgets.
+    const char* programmes[] = {DEMARRAGE_ODALINE, DEMARRAGE_NU, DEMARRAGE_WIDGETS};
+    std::vector<double> mur[3], cpu[3];
+    for (int i = 0; i < 20; ++i)
+        for (int p = 0; p < 3; ++p) {
+            const duree d = lancer(programmes[p]);
+            if (d.mur < 0) {
+                std::fprintf(stderr, "bench_fenetre: a start-up program failed\n");
+                return false;
+            }
+            mur[p].push_back(d.mur);
+            cpu[p].push_back(d.cpu);
         }
-        odaline.push_back(o.mur);
-        nu.push_back(n.mur);
-        odaline_cpu.push_back(o.cpu);
-        nu_cpu.push_back(n.cpu);
-    }
-    const double a = mediane(odaline);
-    const double b = mediane(nu);
+    const double a = mediane(mur[0]), b = mediane(mur[1]), w = mediane(mur[2]);
     std::printf("start to first paint, median of 20: odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.3)\n",
                 a, b, a / b);
-    const double ac = mediane(odaline_cpu);
-    const double bc = mediane(nu_cpu);
+    const double ac = mediane(cpu[0]), bc = mediane(cpu[1]), wc = mediane(cpu[2]);
     std::printf("  the same in CPU time (user + system): odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", ac,
                 bc, ac / bc);
+    std::printf("  a plain Qt window with the same kinds of widgets: %.1f ms (CPU %.1f ms), ratio %.2f to the bare "
+                "window\n",
+                w, wc, w / b);
     return true;
 }
 #endif
