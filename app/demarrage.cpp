@@ -1,7 +1,7 @@
 #include "demarrage.h"
 
-#include "Unit1.h"
 #include "Fenetres.h"
+#include "Unit1.h"
 #include "UnitAide.h"
 #include "UnitInfo.h"
 #include "composants.h"

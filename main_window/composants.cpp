@@ -132,11 +132,12 @@ void TCalendrier::paintCell(QPainter* painter, const QRect& rect, QDate date) co
     }
     const bool du_mois = date.month() == monthShown() && date.year() == yearShown();
     const bool dans_bornes = date >= minimumDate() && date <= maximumDate();
+    const bool actif = isEnabled() && du_mois && dans_bornes;
     const QPalette& pal = palette();
     painter->save();
     painter->fillRect(rect, pal.color(QPalette::Base));
     painter->setFont(font());
-    painter->setPen(du_mois && dans_bornes ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
+    painter->setPen(actif ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
     painter->restore();
 }

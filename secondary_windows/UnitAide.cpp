@@ -44,4 +44,3 @@ void TFormAide::showEvent(QShowEvent* event)
     }
     QWidget::showEvent(event);
 }
-
