@@ -1,8 +1,10 @@
 // The main window's speed: (a) the whole process from start to the first
-// picture of the main window, beside a bare Qt program with one empty window
-// and beside a plain Qt program with the same kinds of widgets as the main
-// window, median of 20 runs of each, taken in turn; (b) the mean time of a
-// Republican navigation click with the repaint of the window.
+// picture of the main window, then quitting, beside a bare Qt program with
+// one empty window and beside a plain Qt program with the same kinds of
+// widgets as the main window, median of 20 runs of each, taken in turn;
+// odaline is also timed without the settings save its close runs, whose
+// flush to disk waits for whatever else the disk has to write; (b) the mean
+// time of a Republican navigation click with the repaint of the window.
 // Run on demand: ./dev.sh bench
 #include "demarrage.h"
 
@@ -38,9 +40,9 @@ struct duree {
 
 // One run of a program. The CPU time is given beside the wall time: on a
 // shared machine it moves far less with what else is running.
-duree lancer(const char* programme)
+duree lancer(const char* programme, const char* argument = nullptr)
 {
-    char* argv[] = {const_cast<char*>(programme), nullptr};
+    char* argv[] = {const_cast<char*>(programme), const_cast<char*>(argument), nullptr};
     const auto debut = horloge::now();
     pid_t pid = 0;
     if (posix_spawn(&pid, programme, nullptr, nullptr, argv, environ) != 0)
@@ -63,12 +65,20 @@ double mediane(std::vector<double> v)
 
 bool mesurer_demarrage()
 {
-    // odaline, the bare window and the plain window with the same widgets.
-    const char* programmes[] = {DEMARRAGE_ODALINE, DEMARRAGE_NU, DEMARRAGE_WIDGETS};
-    std::vector<double> mur[3], cpu[3];
+    // odaline, the bare window, the plain window with the same widgets, and
+    // odaline again ended without closing its window, so without the
+    // settings save that a close runs.
+    struct programme {
+        const char* chemin;
+        const char* argument;
+    };
+    const programme programmes[] = {
+        {DEMARRAGE_ODALINE, nullptr}, {DEMARRAGE_NU, nullptr}, {DEMARRAGE_WIDGETS, nullptr},
+        {DEMARRAGE_ODALINE, "--sans-fermer"}};
+    std::vector<double> mur[4], cpu[4];
     for (int i = 0; i < 20; ++i)
-        for (int p = 0; p < 3; ++p) {
-            const duree d = lancer(programmes[p]);
+        for (int p = 0; p < 4; ++p) {
+            const duree d = lancer(programmes[p].chemin, programmes[p].argument);
             if (d.mur < 0) {
                 std::fprintf(stderr, "bench_fenetre: a start-up program failed\n");
                 return false;
@@ -76,15 +86,21 @@ bool mesurer_demarrage()
             mur[p].push_back(d.mur);
             cpu[p].push_back(d.cpu);
         }
-    const double a = mediane(mur[0]), b = mediane(mur[1]), w = mediane(mur[2]);
+    double m[4], c[4];
+    for (int p = 0; p < 4; ++p) {
+        m[p] = mediane(mur[p]);
+        c[p] = mediane(cpu[p]);
+    }
     std::printf("start to first paint, median of 20: odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f (goal <= 1.3)\n",
-                a, b, a / b);
-    const double ac = mediane(cpu[0]), bc = mediane(cpu[1]), wc = mediane(cpu[2]);
-    std::printf("  the same in CPU time (user + system): odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", ac,
-                bc, ac / bc);
+                m[0], m[1], m[0] / m[1]);
+    std::printf("  the same in CPU time (user + system): odaline %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", c[0],
+                c[1], c[0] / c[1]);
     std::printf("  a plain Qt window with the same kinds of widgets: %.1f ms (CPU %.1f ms), ratio %.2f to the bare "
                 "window\n",
-                w, wc, w / b);
+                m[2], c[2], m[2] / m[1]);
+    std::printf("  odaline ended without closing its window, so without saving its settings: %.1f ms (CPU %.1f ms), "
+                "ratio %.2f\n",
+                m[3], c[3], m[3] / m[1]);
     return true;
 }
 #endif
@@ -119,6 +135,10 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     qputenv("HOME", config.path().toUtf8());
+    // Without a runtime folder every measured program would first warn
+    // about it; the private folder serves (it is readable by its owner only).
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", config.path().toUtf8());
 #if defined(__unix__) || defined(__APPLE__)
     if (!mesurer_demarrage())
         return 1;

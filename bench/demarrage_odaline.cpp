@@ -1,5 +1,7 @@
 // odaline's start-up as the program runs it, ended at the first paint of
-// the main window.
+// the main window by quitting as a user does, which saves the settings; with
+// --sans-fermer the event loop is left without closing the window, so the
+// settings are not saved.
 #include "demarrage.h"
 #include "demarrage_premier_dessin.h"
 
@@ -7,11 +9,14 @@
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const fenetres_programme fenetres = demarrer_programme();
-    QuitterApresDessin fin;
+    const bool fermer = !(argc > 1 && std::strcmp(argv[1], "--sans-fermer") == 0);
+    QuitterApresDessin fin(fermer);
     fenetres.form1->installEventFilter(&fin);
     fenetres.form1->show();
     return app.exec();
