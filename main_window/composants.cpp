@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QToolButton>
+
+#include <algorithm>
 
 TGrille::TGrille(QWidget* parent, bool marquerCourante)
     : QTableWidget(parent), m_marquerCourante(marquerCourante)
@@ -140,6 +143,31 @@ void TCalendrier::paintCell(QPainter* painter, const QRect& rect, QDate date) co
     painter->setPen(actif ? pal.color(QPalette::Text) : pal.color(QPalette::Disabled, QPalette::Text));
     painter->drawText(rect, Qt::AlignCenter, QString::number(date.day()));
     painter->restore();
+}
+
+void TCalendrier::changeEvent(QEvent* event)
+{
+    QCalendarWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+        elargirBoutonMois();
+}
+
+void TCalendrier::elargirBoutonMois()
+{
+    // Qt sizes the title's month button for the name it shows, then draws
+    // the name beside the button's menu arrow in less room than that, which
+    // cut long names such as "septembre" at both ends. The button is given
+    // room for the longest month name of the calendar's language.
+    auto* bouton = findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+    if (!bouton)
+        return;
+    const QFontMetrics mesure(bouton->font());
+    int plus_long = 0;
+    for (int mois = 1; mois <= 12; ++mois)
+        plus_long = std::max(plus_long, mesure.horizontalAdvance(locale().standaloneMonthName(mois)));
+    const int fleche = bouton->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, bouton);
+    const int cadre = bouton->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, bouton);
+    bouton->setMinimumWidth(plus_long + fleche + 2 * cadre + 4);
 }
 
 QIcon icone_fleche(fleche forme, const QColor& couleur)

@@ -71,6 +71,10 @@ public:
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void elargirBoutonMois();
 };
 
 enum class fleche { simple_gauche, simple_droite, double_gauche, double_droite, debut, fin };

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSettings>
@@ -25,6 +26,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -76,6 +78,8 @@ private slots:
     void dessin_du_jour_choisi();
     void dessin_des_jours_du_calendrier_data();
     void faces_des_boutons();
+    void titre_du_calendrier_data();
+    void titre_du_calendrier();
     void dessin_des_jours_du_calendrier();
     void calendrier_clic();
     void calendrier_dernier_jour();
@@ -568,6 +572,50 @@ void TestFenetre::faces_des_boutons()
     // the style draws the outline of a face from its panel's colour.
     const auto bord = [&image](QWidget* w) { return image(w).pixelColor(w->width() / 2, 0); };
     QVERIFY(bord(m_form->SpeedButtonMoinsGreg) != bord(m_form->SpeedButtonMoinsAnRep));
+}
+
+void TestFenetre::titre_du_calendrier_data()
+{
+    QTest::addColumn<int>("mois");
+    for (int m = 1; m <= 12; ++m)
+        QTest::addRow("%d", m) << m;
+}
+
+void TestFenetre::titre_du_calendrier()
+{
+    // Every month's name shows whole in the title: its letters span as many
+    // pixels as the same name drawn with no limit.
+    QFETCH(int, mois);
+    QVERIFY(ouvrir());
+    m_form->MonthCalendar->setSelectedDate(QDate(1800, mois, 15));
+    auto* bouton = m_form->MonthCalendar->findChild<QToolButton*>("qt_calendar_monthbutton");
+    QVERIFY(bouton);
+    QCOMPARE(bouton->text(), QLocale(QLocale::French).standaloneMonthName(mois));
+    const auto etendue = [](const QImage& image) {
+        int premiere = image.width(), derniere = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() + c.green() > 100) { // light letters, not the navy bar nor the dark arrow
+                    premiere = std::min(premiere, x);
+                    derniere = std::max(derniere, x);
+                }
+            }
+        return derniere - premiere + 1;
+    };
+    const QFontMetrics mesure(bouton->font());
+    QImage libre(mesure.horizontalAdvance(bouton->text()) + 20, mesure.height() + 4, QImage::Format_RGB32);
+    libre.fill(QColor(0, 0, 0x80));
+    {
+        QPainter p(&libre);
+        p.setFont(bouton->font());
+        p.setPen(Qt::white);
+        p.drawText(10, 2 + mesure.ascent(), bouton->text());
+    }
+    const int attendue = etendue(libre);
+    const int montree = etendue(bouton->grab().toImage());
+    QVERIFY2(std::abs(montree - attendue) <= 1,
+             qPrintable(QStringLiteral("letters over %1 px of a %2 px name").arg(montree).arg(attendue)));
 }
 
 void TestFenetre::calendrier_clic()
